@@ -1,0 +1,8 @@
+#include "phrases/english_velkish_a_m/passes.hpp"
+
+namespace velkish {
+
+const PhrasePass Pass_d_cap_e{"Pass_d_cap_e", {}};
+const PhrasePass Pass_d_low_e{"Pass_d_low_e", {}};
+
+}  // namespace velkish

@@ -1,0 +1,8 @@
+#include "phrases/english_velkish_a_m/passes.hpp"
+
+namespace velkish {
+
+const PhrasePass Pass_m_cap_e{"Pass_m_cap_e", {}};
+const PhrasePass Pass_m_low_e{"Pass_m_low_e", {}};
+
+}  // namespace velkish

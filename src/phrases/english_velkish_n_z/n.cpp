@@ -1,0 +1,8 @@
+#include "phrases/english_velkish_n_z/passes.hpp"
+
+namespace velkish {
+
+const PhrasePass Pass_n_cap_e{"Pass_n_cap_e", {}};
+const PhrasePass Pass_n_low_e{"Pass_n_low_e", {}};
+
+}  // namespace velkish

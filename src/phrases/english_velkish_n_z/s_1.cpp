@@ -1,0 +1,8 @@
+#include "phrases/english_velkish_n_z/passes.hpp"
+
+namespace velkish {
+
+const PhrasePass Pass_s_1_cap_e{"Pass_s_1_cap_e", {}};
+const PhrasePass Pass_s_1_low_e{"Pass_s_1_low_e", {}};
+
+}  // namespace velkish

@@ -1,0 +1,138 @@
+#include "pipeline/pass_order.hpp"
+
+#include "phrases/english_velkish_a_m/passes.hpp"
+#include "phrases/english_velkish_n_z/passes.hpp"
+#include "phrases/velkish_english/passes.hpp"
+
+namespace velkish {
+
+namespace {
+
+const PassStep velkish_english[] = {
+    {&Pass_extra_cap_n, 0},
+    {&Pass_extra_low_n, 0},
+    {&Pass_a_low_n, 0},
+    {&Pass_a_cap_n, 0},
+    {&Pass_b_low_n, 0},
+    {&Pass_b_cap_n, 0},
+    {&Pass_c_low_n, 0},
+    {&Pass_c_cap_n, 0},
+    {&Pass_d_low_n, 0},
+    {&Pass_d_cap_n, 0},
+    {&Pass_e_low_n, 0},
+    {&Pass_e_cap_n, 1},
+    {&Pass_f_low_n, 0},
+    {&Pass_f_cap_n, 0},
+    {&Pass_g_low_n, 0},
+    {&Pass_g_cap_n, 0},
+    {&Pass_h_low_n, 0},
+    {&Pass_h_cap_n, 0},
+    {&Pass_i_low_n, 0},
+    {&Pass_i_cap_n, 0},
+    {&Pass_j_low_n, 0},
+    {&Pass_j_cap_n, 0},
+    {&Pass_k_low_n, 0},
+    {&Pass_k_cap_n, 0},
+    {&Pass_l_low_n, 0},
+    {&Pass_l_cap_n, 0},
+    {&Pass_m_low_n, 0},
+    {&Pass_m_cap_n, 0},
+    {&Pass_n_low_n, 0},
+    {&Pass_n_cap_n, 0},
+    {&Pass_o_low_n, 0},
+    {&Pass_o_cap_n, 3},
+    {&Pass_p_low_n, 0},
+    {&Pass_p_cap_n, 0},
+    {&Pass_q_low_n, 0},
+    {&Pass_q_cap_n, 0},
+    {&Pass_r_low_n, 0},
+    {&Pass_r_cap_n, 0},
+    {&Pass_s_1_low_n, 0},
+    {&Pass_s_1_cap_n, 0},
+    {&Pass_s_2_low_n, 0},
+    {&Pass_s_2_cap_n, 0},
+    {&Pass_t_low_n, 0},
+    {&Pass_t_cap_n, 4},
+    {&Pass_u_low_n, 0},
+    {&Pass_u_cap_n, 0},
+    {&Pass_v_low_n, 0},
+    {&Pass_v_cap_n, 0},
+    {&Pass_w_low_n, 0},
+    {&Pass_w_cap_n, 0},
+    {&Pass_x_low_n, 0},
+    {&Pass_x_cap_n, 0},
+    {&Pass_y_low_n, 0},
+    {&Pass_y_cap_n, 0},
+    {&Pass_z_low_n, 0},
+    {&Pass_z_cap_n, 0},
+};
+
+const PassStep english_velkish[] = {
+    {&Pass_extra_cap_e, 0},
+    {&Pass_extra_low_e, 0},
+    {&Pass_a_low_e, 0},
+    {&Pass_a_cap_e, 0},
+    {&Pass_b_low_e, 0},
+    {&Pass_b_cap_e, 0},
+    {&Pass_c_low_e, 0},
+    {&Pass_c_cap_e, 0},
+    {&Pass_d_low_e, 0},
+    {&Pass_d_cap_e, 0},
+    {&Pass_e_low_e, 0},
+    {&Pass_e_cap_e, 1},
+    {&Pass_f_low_e, 0},
+    {&Pass_f_cap_e, 0},
+    {&Pass_g_low_e, 0},
+    {&Pass_g_cap_e, 0},
+    {&Pass_h_low_e, 0},
+    {&Pass_h_cap_e, 0},
+    {&Pass_i_low_e, 0},
+    {&Pass_i_cap_e, 0},
+    {&Pass_j_low_e, 0},
+    {&Pass_j_cap_e, 0},
+    {&Pass_k_low_e, 0},
+    {&Pass_k_cap_e, 0},
+    {&Pass_l_low_e, 0},
+    {&Pass_l_cap_e, 0},
+    {&Pass_m_low_e, 0},
+    {&Pass_m_cap_e, 0},
+    {&Pass_n_low_e, 0},
+    {&Pass_n_cap_e, 0},
+    {&Pass_o_low_e, 0},
+    {&Pass_o_cap_e, 3},
+    {&Pass_p_low_e, 0},
+    {&Pass_p_cap_e, 0},
+    {&Pass_q_low_e, 0},
+    {&Pass_q_cap_e, 0},
+    {&Pass_r_low_e, 0},
+    {&Pass_r_cap_e, 0},
+    {&Pass_s_1_low_e, 0},
+    {&Pass_s_1_cap_e, 0},
+    {&Pass_s_2_low_e, 0},
+    {&Pass_s_2_cap_e, 0},
+    {&Pass_t_low_e, 0},
+    {&Pass_t_cap_e, 4},
+    {&Pass_u_low_e, 0},
+    {&Pass_u_cap_e, 0},
+    {&Pass_v_low_e, 0},
+    {&Pass_v_cap_e, 0},
+    {&Pass_w_low_e, 0},
+    {&Pass_w_cap_e, 0},
+    {&Pass_x_low_e, 0},
+    {&Pass_x_cap_e, 0},
+    {&Pass_y_low_e, 0},
+    {&Pass_y_cap_e, 0},
+    {&Pass_z_low_e, 0},
+    {&Pass_z_cap_e, 0},
+};
+
+static_assert(std::size(velkish_english) == 56 && std::size(english_velkish) == 56);
+
+}  // namespace
+
+std::span<const PassStep> pass_order(Direction direction) {
+    if (direction == Direction::VelkishToEnglish) return velkish_english;
+    return english_velkish;
+}
+
+}  // namespace velkish

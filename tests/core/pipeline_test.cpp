@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pipeline/articles.hpp"
+#include "pipeline/drivers.hpp"
+#include "pipeline/pass_order.hpp"
+#include "pipeline/punct.hpp"
+#include "pipeline/replace.hpp"
+#include "pipeline/translate.hpp"
+
+using namespace velkish;
+
+namespace {
+
+struct ReplaceCase {
+    const char* text;
+    const char* find;
+    const char* repl;
+    const char* expected;
+};
+
+TEST(ReplaceString, FollowsLeftToRightNonOverlappingRule) {
+    const ReplaceCase cases[] = {
+        {" horn horn horn ", " horn ", " cry ", " cry horn cry "},
+        {" horn horn ", " horn ", " cry ", " cry horn "},
+        {"aaaa", "aa", "b", "bb"},
+        {"aaa", "aa", "b", "ba"},
+        {" blood blood ", " blood ", " red red blood ", " red red blood blood "},
+        {"nothing here", "xyz", "q", "nothing here"},
+        {"ends with key", "key", "KEY", "ends with KEY"},
+        {"a|b|c", "|", "", "abc"},
+        {"", "x", "y", ""},
+        {" Horn ", " horn ", " cry ", " Horn "},
+        {"abc", "", "zz", "abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplaceString(c.text, c.find, c.repl), c.expected) << c.text << " / " << c.find;
+}
+
+TEST(ReplaceString, HasNoLengthBound) {
+    const std::string plain(32767, 'x');
+    EXPECT_EQ(ReplaceString(plain, "y", "z"), plain);
+
+    std::string big;
+    for (int i = 0; i < 20000; ++i) big += " horn";
+    big += ' ';
+    const std::string out = ReplaceString(big, " horn ", " crying ");
+    EXPECT_EQ(out.size(), big.size() + 10000 * 2);
+    EXPECT_EQ(out.substr(0, 18), " crying horn cryin");
+}
+
+// Runs pass_punct, shows the spaced text to `spaced`, then pass_ditch_literal.
+std::string round_trip(const std::string& text, std::string* spaced = nullptr) {
+    std::string buffer = text;
+    apply_pass(buffer, pass_punct);
+    if (spaced) *spaced = buffer;
+    apply_pass(buffer, pass_ditch_literal);
+    return buffer;
+}
+
+TEST(Punctuation, SpacesMarksAndTakesExactlyThoseSpacesOut) {
+    EXPECT_EQ(pass_punct.pairs.size(), 31u);
+    EXPECT_EQ(pass_ditch_literal.pairs.size(), 32u);
+
+    struct {
+        const char* text;
+        const char* spaced;
+    } cases[] = {
+        {"a,b", "a , b"},
+        {"a , b", "a  ,  b"},
+        {" end. ", " end  .   "},
+        {" one \r\n two ", " one  \r\n  two "},
+        {"$5 x_y <a>", "$5 x_y <a>"},
+        {"a...b", "a  .    .    .  b"},
+        {"hen-korm", "hen - korm"},
+        {"\tx", " \t x"},
+    };
+    for (const auto& c : cases) {
+        std::string spaced;
+        EXPECT_EQ(round_trip(c.text, &spaced), c.text);
+        EXPECT_EQ(spaced, c.spaced) << c.text;
+    }
+}
+
+TEST(Punctuation, DeletesEveryBarAndKeepsBarredWordsGlued) {
+    std::string spaced;
+    EXPECT_EQ(round_trip(" |sharp| ", &spaced), " sharp ");
+    EXPECT_EQ(spaced, " |sharp| ");
+    EXPECT_EQ(round_trip("x|y"), "xy");
+    EXPECT_EQ(round_trip("a | b"), "a  b");
+}
+
+std::string articles(std::string text) {
+    article_passes(text);
+    return text;
+}
+
+TEST(Articles, FollowTheNextLetterOnly) {
+    struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"I saw a owl and an bird.", "I saw an owl and a bird."},
+        {"A apple, An pear and A Orange.", "An apple, A pear and An Orange."},
+        {"We waited an hour for a umbrella.", "We waited a hour for an umbrella."},
+        {"He met an European and a one-eyed man.", "He met an European and an one-eyed man."},
+        {"He bought a yacht, an yak and a X-ray.", "He bought a yacht, a yak and a X-ray."},
+        {"USA and Canada", "USAn and Canada"},
+        {"THE USA AND", "THE USAn AND"},
+        {"a apple at the start", "a apple at the start"},
+        {"x\na owl", "x\na owl"},
+        {"(a owl)", "(a owl)"},
+        {"It is a 8 and an 11.", "It is a 8 and an 11."},
+        {"She had a Apple and an Banana", "She had a Apple and an Banana"},
+        {"A a a apple", "An an a apple"},
+        {"An an a apple", "An an an apple"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(articles(c.in), c.out) << c.in;
+    for (const PhrasePass* p : {&Pass_a_an_low, &Pass_a_an_mid, &Pass_a_an_cap})
+        EXPECT_EQ(p->pairs.size(), 26u) << p->name;
+}
+
+TEST(PassOrder, WalksTheFiftySixPassesOfEachDirection) {
+    const char* groups[] = {"extra", "a", "b", "c", "d", "e", "f", "g", "h", "i",
+                            "j",     "k", "l", "m", "n", "o", "p", "q", "r", "s_1",
+                            "s_2",   "t", "u", "v", "w", "x", "y", "z"};
+    for (auto [direction, suffix] : {std::pair{Direction::VelkishToEnglish, "n"},
+                                     std::pair{Direction::EnglishToVelkish, "e"}}) {
+        std::vector<std::string> expected;
+        for (std::string g : groups) {
+            const bool extra = g == "extra";
+            expected.push_back("Pass_" + g + (extra ? "_cap_" : "_low_") + suffix);
+            expected.push_back("Pass_" + g + (extra ? "_low_" : "_cap_") + suffix);
+        }
+        std::vector<std::string> names;
+        std::vector<std::pair<std::string, int>> checkpoints;
+        for (const PassStep& step : pass_order(direction)) {
+            names.emplace_back(step.pass->name);
+            if (step.lamps_after) checkpoints.emplace_back(step.pass->name, step.lamps_after);
+        }
+        EXPECT_EQ(names, expected);
+        const std::string s = suffix;
+        const std::vector<std::pair<std::string, int>> lamps = {
+            {"Pass_e_cap_" + s, 1}, {"Pass_o_cap_" + s, 3}, {"Pass_t_cap_" + s, 4}};
+        EXPECT_EQ(checkpoints, lamps);
+        for (const PassStep& step : pass_order(direction)) {
+            const std::string_view name = step.pass->name;
+            if (name.starts_with("Pass_q_") || name.starts_with("Pass_x_")) {
+                EXPECT_TRUE(step.pass->pairs.empty()) << name;
+            }
+        }
+    }
+}
+
+struct Recorder : Observer {
+    std::vector<std::string> events;
+    void hourglass(bool on) override { events.push_back(on ? "busy" : "idle"); }
+    void lamps_lit(int count) override { events.push_back("lamps " + std::to_string(count)); }
+};
+
+TEST(Drivers, ReportPointerAndLampCheckpoints) {
+    for (bool velkish_input : {true, false}) {
+        Recorder recorder;
+        std::string buffer = " a , b ";
+        if (velkish_input)
+            translate_text(buffer, recorder);
+        else
+            translate_text_e(buffer, false, recorder);
+        EXPECT_EQ(buffer, " a , b ");
+        const std::vector<std::string> expected = {"busy",    "lamps 1", "lamps 3",
+                                                   "lamps 4", "lamps 5", "idle"};
+        EXPECT_EQ(recorder.events, expected);
+    }
+}
+
+TEST(Drivers, SkipPunctuationWhenAlexAlreadySpacedTheText) {
+    std::string spaced = " a  ,  b ";  // as pass_punct left " a , b "
+    translate_text_e(spaced, true);
+    EXPECT_EQ(spaced, " a , b ");
+    std::string unspaced = " a , b ";
+    translate_text_e(unspaced, true);
+    EXPECT_EQ(unspaced, " a,b ");  // no spacing first, so the ditch closes the mark up
+}
+
+TEST(Translate, TrimsPadsAndRepairsArticles) {
+    struct {
+        const char* in;
+        Direction direction;
+        const char* out;
+    } cases[] = {
+        {"  He bought a yacht, an yak and a X-ray.  ", Direction::VelkishToEnglish,
+         "He bought a yacht, a yak and a X-ray."},
+        {"a , b", Direction::EnglishToVelkish, "a , b"},
+        {"   ", Direction::VelkishToEnglish, ""},
+        {"\tline one\r\nline two\n", Direction::VelkishToEnglish, "\tline one\r\nline two\n"},
+        {"I want |a| owl", Direction::VelkishToEnglish, "I want an owl"},
+        {"|sharp|", Direction::EnglishToVelkish, "sharp"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(translate(c.in, c.direction), c.out) << c.in;
+}
+
+TEST(Translate, PassesAnyBytesThroughUnharmed) {
+    std::string hostile("a\0b\x01\x7f\r\n\t\xff\xfe", 11);
+    hostile += "caf\xc3\xa9 na\xc3\xafve \xe2\x80\x8f \xf0\x9f\x98\x80 e\xcc\x81";
+    for (Direction d : {Direction::VelkishToEnglish, Direction::EnglishToVelkish})
+        EXPECT_EQ(translate(hostile, d), hostile);
+    EXPECT_EQ(translate(std::string(100000, 'x'), Direction::EnglishToVelkish),
+              std::string(100000, 'x'));
+}
+
+}  // namespace
