@@ -1,0 +1,552 @@
+#include "window/form1.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+#include "alex/alex.hpp"
+#include "lookup/glossary.hpp"
+#include "lookup/word_box.hpp"
+#include "pipeline/drivers.hpp"
+#include "pipeline/translate.hpp"
+#include "window/pictures.hpp"
+#include "window/readme.hpp"
+#include "window/twips.hpp"
+
+namespace velkish {
+
+const QString Form1::kStartPrompt = QStringLiteral(
+    "Type blocks of text into this box and select the appropiate options to the right.  If you "
+    "double-click any velkish word in this program, it will appear with a meaning and origin "
+    "above.  Words that you do not want to be translated should be encased in '|' like |this|. "
+    "If needed, click the picture for the readme file.  This program may be freely distributed.  "
+    "Any updates will appear on my page first.");
+const QString Form1::kWordPrompt =
+    QString::fromUtf8(word_box_prompt.data(), static_cast<qsizetype>(word_box_prompt.size()));
+
+namespace {
+
+constexpr int kMaxInput = 30000;
+
+QString about_text() {
+    return QStringLiteral(
+        "Velkish is the tongue of Alex, the narrator\r\n"
+        "of a novel, and of his gang.  A doctor in\r\n"
+        "the book finds in it bits of old rhyming\r\n"
+        "slang and a little gipsy talk, but most of\r\n"
+        "its roots, he says, are Slav.\r\n");
+}
+
+QFont caption_font() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    font.setBold(true);
+    return font;
+}
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+QString qt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The text of a multi-line box exactly as it stands (no-break spaces kept).
+QString text_of(const MultiLineBox* box) {
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+// The key code a released key has in the word box's key scheme: letters as
+// their capital, digits as themselves, Backspace 8, Enter 13, Space 32,
+// Delete 46, arrows and other editing keys below 48, the rest above 48.
+int key_code(const QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+    switch (key) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Shift: return 16;
+        case Qt::Key_Control: return 17;
+        case Qt::Key_Alt: return 18;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Space: return 32;
+        case Qt::Key_PageUp: return 33;
+        case Qt::Key_PageDown: return 34;
+        case Qt::Key_End: return 35;
+        case Qt::Key_Home: return 36;
+        case Qt::Key_Left: return 37;
+        case Qt::Key_Up: return 38;
+        case Qt::Key_Right: return 39;
+        case Qt::Key_Down: return 40;
+        case Qt::Key_Insert: return 45;
+        case Qt::Key_Delete: return 46;
+        default: break;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+    if (key == 0 || key >= Qt::Key_Escape) return 0;  // other keys without a character
+    return 186;                                          // punctuation keys
+}
+
+}  // namespace
+
+Desktop Desktop::system() {
+    return {
+        [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+        [](QWidget* parent, const QString& text) {
+            QMessageBox::information(parent, QApplication::applicationName(), text);
+        },
+        [](QWidget* parent, const QString& title, const QString& prompt) {
+            bool ok = false;
+            const QString answer =
+                QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, QString(), &ok);
+            return ok ? answer : QString();
+        },
+        [] { QApplication::exit(0); },
+    };
+}
+
+// Reports a running translation to the window.
+class FormObserver : public Observer {
+public:
+    explicit FormObserver(Form1& form) : form_(form) {}
+    void hourglass(bool on) override { form_.hourglass(on); }
+    void lamps_lit(int count) override { form_.set_lamps(count); }
+    std::string ask_name(std::string_view title, std::string_view prompt) override {
+        form_.speakerName = form_.desktop_.ask_text(&form_, qt(title), qt(prompt));
+        return utf8(form_.speakerName);
+    }
+
+private:
+    Form1& form_;
+};
+
+QPoint window_position(int screen_width, int screen_height, int width, int height) {
+    if (screen_height < 7500) return {0, 0};
+    return {(screen_width - width) / 2, (screen_height - height) / 2};
+}
+
+Form1::Form1(Desktop desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      desktop_(std::move(desktop)) {
+    build_controls();
+    wire_events();
+    Form_Load();
+}
+
+void Form1::build_controls() {
+    setWindowTitle(QStringLiteral("Velkish Translator v.3.5"));
+    setWindowIcon(program_icon());
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, bgr(kBlack));
+    setPalette(palette);
+
+    auto place = [](QWidget* w, int left, int top, int width, int height) {
+        w->setGeometry(twips_rect(left, top, width, height));
+    };
+    auto label = [&](const char* caption, int left, int top, int width, int height) {
+        auto* l = new QLabel(QString::fromLatin1(caption), this);
+        place(l, left, top, width, height);
+        l->setFont(caption_font());
+        set_back_colour(l, kDarkGrey);
+        return l;
+    };
+    auto grey_box = [&](QWidget* box, unsigned text) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Base, bgr(kLightGrey));
+        if (text != ~0u) p.setColor(QPalette::Text, bgr(text));
+        box->setPalette(p);
+    };
+    auto dark_box = [&](QWidget* box) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Base, bgr(kDarkGrey));
+        p.setColor(QPalette::Text, bgr(kOrange));
+        box->setPalette(p);
+    };
+    auto line = [&](int left, int top, int width, int height) {
+        auto* box = new LineBox(this);
+        place(box, left, top, width, height);
+        return box;
+    };
+    auto multi = [&](int left, int top, int width, int height) {
+        auto* box = new MultiLineBox(this);
+        place(box, left, top, width, height);
+        box->setTabChangesFocus(true);
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        return box;
+    };
+
+    for (int i = 0; i < 2; ++i) {
+        image[i] = new ImageBox(this);
+        image[i]->setPixmap(i == 0 ? title_banner() : side_picture());
+        image[i]->setCursor(Qt::PointingHandCursor);
+    }
+    place(image[0], 120, 120, 617 * kTwipsPerPixel, 80 * kTwipsPerPixel);
+    place(image[1], 6850, 1320, 168 * kTwipsPerPixel, 175 * kTwipsPerPixel);
+
+    Label1 = label("Word:", 120, 1440, 855, 255);
+    txtSingle_Word = line(960, 1440, 4335, 285);
+    grey_box(txtSingle_Word, ~0u);
+    Label2 = label("Meaning:", 120, 1800, 855, 255);
+    txtMeaning = line(960, 1800, 4335, 285);
+    grey_box(txtMeaning, ~0u);
+    Label3 = label("Origin:", 120, 2160, 855, 255);
+    txtOrigin = line(960, 2160, 4335, 285);
+    grey_box(txtOrigin, ~0u);
+    Label4 = label("Text and Sentences:", 120, 2520, 5175, 255);
+    TxtString[2] = multi(120, 2760, 5175, 1575);
+    Label5 = label("Translation:", 120, 4440, 5175, 255);
+    TxtString[1] = multi(120, 4680, 5175, 1575);
+    for (int i : {1, 2}) {
+        grey_box(TxtString[i], kBlack);
+        TxtString[i]->setMaxLength(kMaxInput);
+        TxtString[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+
+    cmdChange = new QPushButton(QStringLiteral("Translate"), this);
+    place(cmdChange, 5400, 1440, 1335, 495);
+    cmdChange->setAutoDefault(false);
+    Option1 = new OptionButton(QStringLiteral("Velkish to English"), this);
+    place(Option1, 5400, 2040, 1335, 495);
+    Option2 = new OptionButton(QStringLiteral("English to Velkish"), this);
+    place(Option2, 5400, 2640, 1335, 495);
+    Check1 = new CheckBox(QStringLiteral("Alex Emulation"), this);
+    place(Check1, 5400, 3240, 1335, 495);
+    for (QWidget* w : std::initializer_list<QWidget*>{Option1, Option2, Check1}) w->setFont(caption_font());
+    Option1->setChecked(true);
+    set_back_colour(Option1, kDarkGrey);
+    set_back_colour(Option2, kBlack);
+    set_back_colour(Check1, kBlack);
+    Check1->hide();
+    Command1 = new QPushButton(QStringLiteral("Exit"), this);
+    place(Command1, 5400, 3840, 1335, 495);
+    Command1->setAutoDefault(false);
+
+    Label6 = label("Status:", 6840, 4080, 735, 255);
+    const int lamp_left[] = {7680, 8040, 8400, 8760, 9120};
+    for (int i = 0; i < 5; ++i) {
+        Shape[i] = new Lamp(bgr(kDarkGrey), bgr(kDarkGrey), this);
+        place(Shape[i], lamp_left[i], 4080, 255, 255);
+    }
+
+    Text1 = multi(5400, 4440, 3975, 1095);
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setPlainText(about_text());
+    Text2 = line(5400, 5640, 3975, 285);
+    Text2->setReadOnly(true);
+    Text2->setText(QStringLiteral("Written by ") + qt(kAuthorHandle));
+    Text3 = line(5400, 6000, 3975, 285);
+    Text3->setReadOnly(true);
+    Text3->setText(qt(kHomePage));
+    Text3->setCursor(Qt::PointingHandCursor);
+    for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3}) dark_box(w);
+    // The locked boxes are drawn flat, so that the about text's five lines fit.
+    Text1->setFrameShape(QFrame::NoFrame);
+    Text1->document()->setDocumentMargin(1);
+    Text2->setFrame(false);
+    Text3->setFrame(false);
+
+    txtDelim = line(6840, 1440, 1215, 285);
+    txtDelim->setText(QStringLiteral("Text4"));
+    txtDelim->hide();
+    txtList = line(6840, 1800, 1215, 285);
+    txtList->hide();
+    // Words and lists of any length: no box of the word lookup has a limit.
+    for (QLineEdit* box : {txtSingle_Word, txtMeaning, txtOrigin, txtDelim, txtList})
+        box->setMaxLength(std::numeric_limits<int>::max());
+
+    // Tab order as designed; labels and hidden boxes never take the focus.
+    QWidget* order[] = {txtSingle_Word, txtMeaning, txtOrigin, TxtString[2], cmdChange, Option1,
+                        Option2,        Check1,     TxtString[1], Command1, txtDelim, txtList,
+                        Text1,          Text2,      Text3};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    setDefaultButton(true);
+}
+
+void Form1::wire_events() {
+    for (int i : {1, 2}) {
+        connect(TxtString[i], &QPlainTextEdit::textChanged, this, [this, i] { TxtString_Change(i); });
+        connect(TxtString[i], &MultiLineBox::doubleClicked, this, [this, i] { TxtString_DblClick(i); });
+    }
+    connect(txtSingle_Word, &QLineEdit::textChanged, this, [this] { txtSingle_Word_Change(); });
+    connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChange_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Option1, &QRadioButton::clicked, this, [this] { Option1_Click(); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Option2_Click(); });
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(Text1, &MultiLineBox::doubleClicked, this, [this] { Text1_DblClick(); });
+    connect(Text2, &LineBox::doubleClicked, this, [this] { Text2_DblClick(); });
+    connect(Text3, &LineBox::clicked, this, [this] { Text3_Click(); });
+    for (int i = 0; i < 2; ++i) connect(image[i], &ImageBox::clicked, this, [this, i] { image_Click(i); });
+
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+// Keys, before the control sees them: Enter for the default button, and the
+// key handlers of the text boxes.
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && defaultButton()) {
+            cmdChange->click();
+            return true;
+        }
+        if (key->text().isEmpty()) return false;
+        const int ascii = enter ? 13 : key->text().at(0).unicode();
+        if (watched == TxtString[1]) TxtString_KeyPress(1);
+        if (watched == TxtString[2]) TxtString_KeyPress(2);
+        if (watched == txtSingle_Word) txtSingle_Word_KeyPress(ascii);
+        if (watched == txtDelim) txtDelim_KeyPress(ascii);
+    } else if (event->type() == QEvent::KeyRelease && watched == txtSingle_Word) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) txtSingle_Word_KeyUp(key_code(key));
+    }
+    return false;
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    desktop_.quit();
+}
+
+void Form1::Form_Load() {
+    // The outer size is 9615 x 6795 twips; the controls fill the client area.
+    setFixedSize(px(9495), px(6390));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = screen->size() * kTwipsPerPixel;
+        const QPoint at = window_position(size.width(), size.height(), 9615, 6795);
+        move(px(at.x()), px(at.y()));
+    }
+    write(txtDelim, QStringLiteral(","));
+    write(txtList, QString());
+    lastDelimeter = txtDelim->text();
+    write(TxtString[2], kStartPrompt);
+    write(txtSingle_Word, kWordPrompt);
+    readme();
+    txtSingle_Word->setFocus();
+}
+
+void Form1::readme() { write_readme(QDir::currentPath().toStdString()); }
+
+void Form1::Command1_Click() { desktop_.quit(); }
+
+void Form1::cmdChange_Click() {
+    Translate_Word_1();
+    const bool velkish_input = Option1->isChecked();
+    const bool alex = Check1->isChecked();
+    if (!text_of(TxtString[2]).isEmpty() && textChanged == 1) {
+        write(TxtString[2], qt(trim_spaces(utf8(text_of(TxtString[2])))));
+        std::string buffer = pad(utf8(text_of(TxtString[2])));
+        write(TxtString[1], qt(buffer));
+        FormObserver observer(*this);
+        if (velkish_input) {
+            translate_text(buffer, observer);
+        } else {
+            if (alex) {
+                alex_emu(buffer, observer);
+                write(TxtString[1], qt(buffer));
+            }
+            translate_text_e(buffer, alex, observer);
+        }
+        write(TxtString[1], qt(buffer));
+        write(TxtString[1], qt(trim_spaces(buffer)));
+    }
+    std::string output = utf8(text_of(TxtString[1]));
+    article_passes(output);
+    write(TxtString[1], qt(output));
+    textChanged = 0;
+    set_lamps(5);
+}
+
+void Form1::TxtString_Change(int) {
+    setDefaultButton(false);
+    textChanged = 1;
+    darken_lamps();
+}
+
+void Form1::TxtString_KeyPress(int) {
+    if (text_of(TxtString[2]) == kStartPrompt) write(TxtString[2], QString());
+}
+
+void Form1::TxtString_DblClick(int index) {
+    selectedText = TxtString[index]->textCursor().selectedText();
+    selectedText.replace(QChar::ParagraphSeparator, u'\n');
+    auto_translate();
+}
+
+void Form1::Text1_DblClick() {
+    selectedText = Text1->textCursor().selectedText();
+    selectedText.replace(QChar::ParagraphSeparator, u'\n');
+    auto_translate();
+}
+
+void Form1::Text2_DblClick() {
+    selectedText = Text2->selectedText();
+    auto_translate();
+}
+
+void Form1::txtSingle_Word_Change() { setDefaultButton(true); }
+
+void Form1::Option1_Click() {
+    set_back_colour(Option1, kDarkGrey);
+    set_back_colour(Option2, kBlack);
+    Check1->hide();
+    if (textChanged == 0) textChanged = 1;
+}
+
+void Form1::Option2_Click() {
+    set_back_colour(Option2, kDarkGrey);
+    set_back_colour(Option1, kBlack);
+    Check1->show();
+    if (textChanged == 0) textChanged = 1;
+}
+
+void Form1::Check1_Click() {
+    if (back_colour(Check1) == kBlack)
+        set_back_colour(Check1, kDarkGrey);
+    else if (back_colour(Check1) == kDarkGrey)
+        set_back_colour(Check1, kBlack);
+    if (textChanged == 0) textChanged = 1;
+}
+
+void Form1::Translate_Word_1() {
+    hourglass(true);
+    write(txtSingle_Word, qt(lowercase(utf8(txtSingle_Word->text()))));
+    const GlossaryAnswer answer = look_up(utf8(txtSingle_Word->text()));
+    write(txtMeaning, qt(answer.meaning));
+    write(txtOrigin, qt(answer.origin));
+    hourglass(false);
+    set_lamps(5);
+}
+
+void Form1::auto_translate() {
+    selectedText = qt(clean_selection(utf8(selectedText)));
+    write(txtSingle_Word, selectedText);
+    Translate_Word_1();
+}
+
+void Form1::image_Click(int) {
+    const std::string error = write_readme(QDir::currentPath().toStdString());
+    if (!error.empty()) {
+        desktop_.message(this, QStringLiteral("readme.txt could not be written: ") + qt(error));
+        return;
+    }
+    const QString path = QDir::current().absoluteFilePath(qt(kReadmeName));
+    if (!desktop_.open_url(QUrl::fromLocalFile(path)))
+        desktop_.message(this, QStringLiteral("readme.txt could not be opened."));
+}
+
+void Form1::Text3_Click() {
+    if (!desktop_.open_url(QUrl(qt(kHomePage))))
+        desktop_.message(this, QStringLiteral("The page could not be opened: ") + qt(kHomePage));
+}
+
+WordBoxState Form1::word_box_state() const {
+    WordBoxState state;
+    const QString text = txtSingle_Word->text();
+    const int start = txtSingle_Word->hasSelectedText() ? txtSingle_Word->selectionStart()
+                                                         : txtSingle_Word->cursorPosition();
+    state.txtSingle_Word.text = utf8(text);
+    state.txtSingle_Word.sel_start = character_count(QStringView(text).left(start));
+    state.txtSingle_Word.sel_length = character_count(txtSingle_Word->selectedText());
+    state.txtList = utf8(txtList->text());
+    state.txtDelim = utf8(txtDelim->text());
+    state.lastDelimeter = utf8(lastDelimeter);
+    return state;
+}
+
+void Form1::set_word_box_state(const WordBoxState& state) {
+    write(txtList, qt(state.txtList));
+    write(txtDelim, qt(state.txtDelim));
+    lastDelimeter = qt(state.lastDelimeter);
+
+    const QString text = qt(state.txtSingle_Word.text);
+    const int start = static_cast<int>(
+        first_characters(text, static_cast<qsizetype>(state.txtSingle_Word.sel_start)).size());
+    const int end = static_cast<int>(first_characters(
+        text, static_cast<qsizetype>(state.txtSingle_Word.sel_start + state.txtSingle_Word.sel_length))
+                                         .size());
+    const bool moved = start != (txtSingle_Word->hasSelectedText() ? txtSingle_Word->selectionStart()
+                                                                   : txtSingle_Word->cursorPosition()) ||
+                       end - start != txtSingle_Word->selectedText().size();
+    if (text == txtSingle_Word->text() && !moved) return;
+    write(txtSingle_Word, text);
+    if (end > start)
+        txtSingle_Word->setSelection(start, end - start);
+    else
+        txtSingle_Word->setCursorPosition(start);
+}
+
+void Form1::txtSingle_Word_KeyPress(int keyAscii) {
+    WordBoxState state = word_box_state();
+    const std::optional<std::string_view> message = word_box_key_press(state, keyAscii);
+    set_word_box_state(state);
+    if (message) desktop_.message(this, qt(*message));
+}
+
+void Form1::txtSingle_Word_KeyUp(int keyCode) {
+    WordBoxState state = word_box_state();
+    word_box_key_up(state, keyCode);
+    set_word_box_state(state);
+}
+
+void Form1::txtDelim_KeyPress(int keyAscii) {
+    WordBoxState state = word_box_state();
+    separator_box_key_press(state, keyAscii);
+    set_word_box_state(state);
+}
+
+void Form1::write(QLineEdit* box, const QString& text) {
+    if (box->text() != text) box->setText(text);
+}
+
+void Form1::write(MultiLineBox* box, const QString& text) {
+    if (text_of(box) != text) box->setPlainText(text);
+}
+
+void Form1::setDefaultButton(bool on) { cmdChange->setDefault(on); }
+
+void Form1::set_lamps(int lit) {
+    for (int i = 0; i < lit; ++i) Shape[i]->setFill(bgr(kOrange));
+}
+
+void Form1::darken_lamps() {
+    for (Lamp* lamp : Shape) lamp->setFill(bgr(kDarkGrey));
+}
+
+void Form1::set_back_colour(QWidget* control, unsigned colour) {
+    control->setProperty("backColour", colour);
+    control->setAutoFillBackground(true);
+    QPalette p = control->palette();
+    p.setColor(QPalette::Window, bgr(colour));
+    p.setColor(QPalette::WindowText, bgr(kOrange));
+    p.setColor(QPalette::Button, bgr(colour));
+    control->setPalette(p);
+}
+
+unsigned Form1::back_colour(const QWidget* control) const {
+    return control->property("backColour").toUInt();
+}
+
+void Form1::hourglass(bool on) {
+    if (on)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+}  // namespace velkish

@@ -1,0 +1,125 @@
+#pragma once
+// The translator's one window. Controls and handlers carry the names of the
+// window's design: a handler is named after its control and event, and the
+// control arrays TxtString and image pass the element's index.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "lookup/word_box.hpp"
+#include "window/controls.hpp"
+
+namespace velkish {
+
+// What the window asks of the desktop. Tests put their own in place.
+struct Desktop {
+    std::function<bool(const QUrl&)> open_url;                   // false: could not be opened
+    std::function<void(QWidget*, const QString&)> message;       // a message box with OK
+    std::function<QString(QWidget*, const QString& title, const QString& prompt)> ask_text;
+    std::function<void()> quit;
+    static Desktop system();
+};
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(Desktop desktop = Desktop::system(), QWidget* parent = nullptr);
+
+    // Controls.
+    std::array<ImageBox*, 2> image{};
+    QLabel* Label1;
+    LineBox* txtSingle_Word;
+    QLabel* Label2;
+    LineBox* txtMeaning;
+    QLabel* Label3;
+    LineBox* txtOrigin;
+    QLabel* Label4;
+    std::array<MultiLineBox*, 3> TxtString{};  // [1] output box, [2] input box
+    QLabel* Label5;
+    QPushButton* cmdChange;
+    OptionButton* Option1;
+    OptionButton* Option2;
+    CheckBox* Check1;
+    QPushButton* Command1;
+    QLabel* Label6;
+    std::array<Lamp*, 5> Shape{};  // Shape1 to Shape5, leftmost first
+    MultiLineBox* Text1;
+    LineBox* Text2;
+    LineBox* Text3;
+    LineBox* txtDelim;
+    LineBox* txtList;
+
+    // Form variables.
+    int textChanged = 0;
+    QString selectedText;
+    QString speakerName;
+    QString lastDelimeter;
+
+    // Whether "Translate" holds the default-button role.
+    bool defaultButton() const { return cmdChange->isDefault(); }
+
+    // Handlers.
+    void Form_Load();
+    void cmdChange_Click();
+    void Command1_Click();
+    void TxtString_Change(int index);
+    void TxtString_KeyPress(int index);
+    void TxtString_DblClick(int index);
+    void txtSingle_Word_Change();
+    void txtSingle_Word_KeyPress(int keyAscii);
+    void txtSingle_Word_KeyUp(int keyCode);
+    void txtDelim_KeyPress(int keyAscii);
+    void Text1_DblClick();
+    void Text2_DblClick();
+    void Text3_Click();
+    void image_Click(int index);
+    void Option1_Click();
+    void Option2_Click();
+    void Check1_Click();
+
+    // The glossary lookup of the word box, and the double-click lookup.
+    void Translate_Word_1();
+    void auto_translate();
+
+    void readme();
+
+    // The start-up prompt of the input box and the prompt of the word box.
+    static const QString kStartPrompt;
+    static const QString kWordPrompt;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_controls();
+    void wire_events();
+    // Writes a text box only when its text differs, so that only real
+    // changes raise its change handler.
+    void write(QLineEdit* box, const QString& text);
+    void write(MultiLineBox* box, const QString& text);
+    void setDefaultButton(bool on);
+    void set_lamps(int lit);  // the first `lit` lamps lit, the rest left as they are
+    void darken_lamps();
+    void set_back_colour(QWidget* control, unsigned colour);
+    unsigned back_colour(const QWidget* control) const;
+    void hourglass(bool on);
+    // The word box, the word list and the separators, for the completion rules.
+    WordBoxState word_box_state() const;
+    void set_word_box_state(const WordBoxState& state);
+
+    Desktop desktop_;
+    friend class FormObserver;
+};
+
+// Where the window goes on a screen, all in twips: the top-left corner on a
+// screen less than 7500 twips high, centred otherwise.
+QPoint window_position(int screen_width, int screen_height, int width, int height);
+
+}  // namespace velkish

@@ -1,0 +1,366 @@
+// The window driven through real key and mouse events, headless.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "window/form1.hpp"
+#include "window/readme.hpp"
+#include "window/twips.hpp"
+
+using namespace velkish;
+
+namespace {
+
+struct FakeDesktop {
+    QStringList opened;
+    QStringList messages;
+    QStringList prompts;
+    QString answer = QStringLiteral("Pete");
+    bool open_works = true;
+    int quits = 0;
+
+    Desktop desktop() {
+        return {
+            [this](const QUrl& url) {
+                opened << url.toString();
+                return open_works;
+            },
+            [this](QWidget*, const QString& text) { messages << text; },
+            [this](QWidget*, const QString& title, const QString& prompt) {
+                prompts << title + "|" + prompt;
+                return answer;
+            },
+            [this] { ++quits; },
+        };
+    }
+};
+
+QString text_of(const QPlainTextEdit* box) { return box->toPlainText(); }
+
+bool lamps_are(const Form1& form, unsigned colour) {
+    for (const Lamp* lamp : form.Shape)
+        if (lamp->fill() != bgr(colour)) return false;
+    return true;
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    FakeDesktop fake_;
+    std::unique_ptr<Form1> form_;
+
+    Form1& open() {
+        fake_ = FakeDesktop{};
+        form_ = std::make_unique<Form1>(fake_.desktop());
+        form_->show();
+        QApplication::setActiveWindow(form_.get());
+        return *form_;
+    }
+
+    // Replaces the input box's text as a user would: select all, type.
+    void type_input(Form1& f, const QString& text) {
+        f.TxtString[2]->setFocus();
+        f.TxtString[2]->selectAll();
+        QTest::keyClicks(f.TxtString[2], text);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(QDir::setCurrent(dir_.path())); }
+    void cleanup() { form_.reset(); }
+
+    void startUpState() {
+        Form1& f = open();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Velkish Translator v.3.5"));
+        QCOMPARE(f.size(), QSize(633, 426));
+        QCOMPARE(text_of(f.TxtString[2]), Form1::kStartPrompt);
+        QCOMPARE(text_of(f.TxtString[1]), QString());
+        QCOMPARE(f.txtSingle_Word->text(), Form1::kWordPrompt);
+        QCOMPARE(f.txtDelim->text(), QStringLiteral(","));
+        QCOMPARE(f.lastDelimeter, QStringLiteral(","));
+        QCOMPARE(f.txtList->text(), QString());
+        QCOMPARE(f.textChanged, 1);
+        QVERIFY(f.defaultButton());
+        QVERIFY(lamps_are(f, kDarkGrey));
+        QVERIFY(f.Option1->isChecked());
+        QVERIFY(f.Check1->isHidden() && !f.Check1->isChecked());
+        QVERIFY(f.txtDelim->isHidden() && f.txtList->isHidden());
+        QCOMPARE(f.focusWidget(), f.txtSingle_Word);
+        QCOMPARE(f.TxtString[2]->geometry(), QRect(8, 184, 345, 105));
+        QCOMPARE(f.Shape[4]->geometry(), QRect(608, 272, 17, 17));
+        QVERIFY(QFile::exists("readme.txt"));
+    }
+
+    void placement() {
+        const struct {
+            int w, h, left, top;
+        } cases[] = {{9600, 7200, 0, 0}, {12000, 9000, 1192, 1102}, {12000, 7500, 1192, 352},
+                     {9000, 7500, -307, 352}};
+        for (const auto& c : cases)
+            QCOMPARE(window_position(c.w, c.h, 9615, 6795), QPoint(c.left, c.top));
+    }
+
+    void translatesOnlyWhenSomethingChanged() {
+        Form1& f = open();
+        type_input(f, "  He had some |sharp| nozhes  ");
+        QCOMPARE(f.textChanged, 1);
+        QVERIFY(!f.defaultButton());
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(text_of(f.TxtString[2]), QStringLiteral("He had some |sharp| nozhes"));
+        const QString first = text_of(f.TxtString[1]);
+        QVERIFY(!first.contains('|'));
+        QCOMPARE(f.textChanged, 0);
+        QVERIFY(lamps_are(f, kOrange));
+        QCOMPARE(f.cursor().shape(), Qt::ArrowCursor);
+
+        // Nothing changed: the next click runs the lookup and the articles only.
+        f.TxtString[1]->setPlainText("I saw a owl");
+        f.textChanged = 0;
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("I saw an owl"));
+
+        // A click on a direction makes the unchanged input translate again.
+        QTest::mouseClick(f.Option2, Qt::LeftButton);
+        QCOMPARE(f.textChanged, 1);
+        QVERIFY(!f.Check1->isHidden());
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("He had some sharp nozhes"));
+    }
+
+    void emptyAndBlankInput() {
+        Form1& f = open();
+        f.TxtString[2]->setPlainText(QString());
+        f.TxtString[1]->setPlainText("I saw a owl");
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("I saw an owl"));
+
+        f.TxtString[2]->setPlainText("   ");
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(text_of(f.TxtString[2]), QString());
+        QCOMPARE(text_of(f.TxtString[1]), QString());
+    }
+
+    void typingInTheOutputBoxCountsAsAChange() {
+        Form1& f = open();
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(f.textChanged, 0);
+        f.TxtString[1]->setFocus();
+        QTest::keyClicks(f.TxtString[1], "x");
+        QCOMPARE(f.textChanged, 1);
+        QVERIFY(lamps_are(f, kDarkGrey));
+    }
+
+    void checkBoxColourFollowsItsClicks() {
+        Form1& f = open();
+        QTest::mouseClick(f.Option2, Qt::LeftButton);
+        QCOMPARE(f.Check1->property("backColour").toUInt(), kBlack);
+        QTest::mouseClick(f.Check1, Qt::LeftButton);
+        QVERIFY(f.Check1->isChecked());
+        QCOMPARE(f.Check1->property("backColour").toUInt(), kDarkGrey);
+        QTest::mouseClick(f.Option1, Qt::LeftButton);
+        QVERIFY(f.Check1->isHidden() && f.Check1->isChecked());
+        QCOMPARE(f.Option1->property("backColour").toUInt(), kDarkGrey);
+        QCOMPARE(f.Option2->property("backColour").toUInt(), kBlack);
+    }
+
+    void enterFollowsTheDefaultButton() {
+        Form1& f = open();
+        // "Translate" holds the role at start: Enter in the input box translates
+        // and inserts no line break.
+        f.TxtString[2]->setFocus();
+        f.TxtString[2]->moveCursor(QTextCursor::End);
+        QTest::keyClick(f.TxtString[2], Qt::Key_Return);
+        QCOMPARE(text_of(f.TxtString[2]), Form1::kStartPrompt);
+        QCOMPARE(f.textChanged, 0);
+        QVERIFY(!text_of(f.TxtString[1]).isEmpty());
+        QVERIFY(!f.defaultButton());  // the translation changed the output box
+
+        // Without the role, Enter reaches the box (and, as any key, first
+        // empties the box of the start-up prompt).
+        QTest::keyClick(f.TxtString[2], Qt::Key_Return);
+        QCOMPARE(text_of(f.TxtString[2]), QStringLiteral("\n"));
+
+        // A change of the word box gives the role back.
+        QTest::keyClicks(f.txtSingle_Word, "x");
+        QVERIFY(f.defaultButton());
+    }
+
+    void firstKeyReplacesTheStartPrompt() {
+        Form1& f = open();
+        f.TxtString[1]->setFocus();
+        QTest::keyClick(f.TxtString[1], 'q');  // a key in the output box empties the input box
+        QCOMPARE(text_of(f.TxtString[2]), QString());
+        QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("q"));
+
+        Form1& g = open();
+        g.TxtString[2]->setFocus();
+        g.TxtString[2]->moveCursor(QTextCursor::End);
+        QTest::keyClick(g.TxtString[2], 'z');
+        QCOMPARE(text_of(g.TxtString[2]), QStringLiteral("z"));
+    }
+
+    void doubleClickLooksUpTheWord() {
+        Form1& f = open();
+        f.TxtString[2]->setPlainText("(Horrorshow), droogs");
+        QTextCursor cursor = f.TxtString[2]->textCursor();
+        cursor.setPosition(4);
+        const QPoint at = f.TxtString[2]->cursorRect(cursor).center();
+        QTest::mouseDClick(f.TxtString[2]->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(f.txtSingle_Word->text(), QStringLiteral("horrorshow"));
+        QCOMPARE(f.txtMeaning->text(), QStringLiteral("good"));
+        QCOMPARE(f.txtOrigin->text(), QStringLiteral("Russian (khorosho/good)"));
+        QCOMPARE(text_of(f.TxtString[2]), QStringLiteral("(Horrorshow), droogs"));
+        QVERIFY(lamps_are(f, kOrange));
+        QCOMPARE(f.textChanged, 1);
+    }
+
+    void pasteIsCutAtTheLimit() {
+        Form1& f = open();
+        f.TxtString[2]->setPlainText(QString());
+        QApplication::clipboard()->setText(QString(30010, 'a'));
+        f.TxtString[2]->setFocus();
+        f.TxtString[2]->paste();
+        QCOMPARE(text_of(f.TxtString[2]).size(), 30000);
+        QTest::keyClick(f.TxtString[2], 'b');
+        QCOMPARE(text_of(f.TxtString[2]).size(), 30000);
+
+        // What the program writes into the output box is not limited.
+        f.TxtString[2]->setPlainText(QString(30000, 'a').replace(0, 1, "|"));
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(text_of(f.TxtString[1]).size(), 29999);
+    }
+
+    void noBreakSpacesAndControlCharactersSurvive() {
+        Form1& f = open();
+        const QString text = QStringLiteral("caf\u00e9\u00a0na\u00efve \u200f\U0001F600 e\u0301 \u0001x");
+        f.TxtString[2]->setPlainText(text);
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(f.TxtString[1]->document()->toRawText(), text);
+    }
+
+    void wordBoxCompletesAsYouType() {
+        Form1& f = open();
+        f.txtSingle_Word->setFocus();
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_B);  // replaces the prompt, loads nothing yet
+        QCOMPARE(f.txtSingle_Word->text(), QStringLiteral("b"));
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_A);  // loads the b list, then completes
+        QCOMPARE(f.txtSingle_Word->text(), QStringLiteral("baboochka"));
+        QCOMPARE(f.txtSingle_Word->selectedText(), QStringLiteral("boochka"));
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_Backspace);  // deletes the offered part only
+        QCOMPARE(f.txtSingle_Word->text(), QStringLiteral("ba"));
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_Space);
+        QCOMPARE(f.txtSingle_Word->text(), QStringLiteral("ba "));
+
+        // Enter while "Translate" is the default presses it: the lookup runs.
+        QVERIFY(f.defaultButton());
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_Return);
+        QCOMPARE(f.txtMeaning->text(), QStringLiteral("?"));
+        QCOMPARE(f.textChanged, 0);
+    }
+
+    void enterAddsAWordOnceTranslateLostTheRole() {
+        Form1& f = open();
+        f.txtSingle_Word->setFocus();
+        QTest::keyClicks(f.txtSingle_Word, "foo");  // "f" then "o" loads the f list
+        f.txtSingle_Word->setText("foo");
+        f.TxtString[1]->setPlainText("x");          // takes the role away
+        QVERIFY(!f.defaultButton());
+        f.txtSingle_Word->setFocus();
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_Return);
+        QVERIFY(f.txtList->text().endsWith(",forella,,foo"));
+        QVERIFY(fake_.messages.isEmpty());
+    }
+
+    void alexAsksForTheSpeakerOnlyAfterAPronoun() {
+        Form1& f = open();
+        QTest::mouseClick(f.Option2, Qt::LeftButton);
+        QTest::mouseClick(f.Check1, Qt::LeftButton);
+        f.TxtString[2]->setPlainText("I saw it, then.");
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(fake_.prompts.size(), 1);
+        QVERIFY(fake_.prompts[0].startsWith("Please enter a name.|At the beginning, 'I' is used."));
+        QCOMPARE(f.speakerName, QStringLiteral("Pete"));
+        QVERIFY(text_of(f.TxtString[1]).contains("Pete"));
+
+        // No pronoun first: no question; the marks are spaced once and closed up again.
+        f.TxtString[2]->setPlainText("a,b");
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(fake_.prompts.size(), 1);
+        QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("a,b"));
+    }
+
+    void exitEndsTheProgram() {
+        Form1& f = open();
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QCOMPARE(fake_.quits, 1);
+    }
+
+    void readmeFile() {
+        QFile file("readme.txt");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 75);
+        QCOMPARE(bytes.count('\n'), 75);
+        QCOMPARE(bytes.count('\r'), 75);
+        for (char c : bytes) QVERIFY(static_cast<unsigned char>(c) < 128);
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines[5].trimmed(), QByteArray(94, '-'));
+        QCOMPARE(lines[73].size(), 95);  // column 94, then the CR
+        QCOMPARE(lines[42], QByteArray("he had some sharp nozhes    ---------> he had some female knives\r"));
+    }
+
+    void pictureClickRewritesAndOpensTheReadme() {
+        Form1& f = open();
+        QFile::remove("readme.txt");
+        QTest::mouseClick(f.image[0], Qt::LeftButton);
+        QTest::mouseClick(f.image[1], Qt::LeftButton);
+        QVERIFY(QFile::exists("readme.txt"));
+        QCOMPARE(fake_.opened.size(), 2);
+        QVERIFY(fake_.opened[0].endsWith("/readme.txt"));
+
+        QTest::mouseClick(f.Text3, Qt::LeftButton);
+        QCOMPARE(fake_.opened.last(), QString::fromUtf8(kHomePage.data(), kHomePage.size()));
+        fake_.open_works = false;
+        QTest::mouseClick(f.Text3, Qt::LeftButton);
+        QCOMPARE(fake_.messages.size(), 1);
+    }
+
+    void unwritableReadmeNeverStopsTheProgram() {
+        QTemporaryDir here;
+        const QString old = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(here.path()));
+        QVERIFY(QDir().mkdir("readme.txt"));  // a directory in the file's place
+        {
+            Form1& f = open();  // start-up goes on without a word
+            QVERIFY(f.isVisible());
+            QTest::mouseClick(f.image[1], Qt::LeftButton);
+            QCOMPARE(fake_.messages.size(), 1);
+            QVERIFY(fake_.messages[0].contains("readme.txt"));
+            QVERIFY(fake_.opened.isEmpty());
+            form_.reset();
+        }
+        QVERIFY(QDir().rmdir("readme.txt"));
+
+        // A link named readme.txt is replaced, never written through.
+        QFile elsewhere(here.filePath("elsewhere.txt"));
+        QVERIFY(elsewhere.open(QIODevice::WriteOnly));
+        elsewhere.write("keep me");
+        elsewhere.close();
+        QVERIFY(QFile::link(here.filePath("elsewhere.txt"), "readme.txt"));
+        QVERIFY(write_readme(".").empty());
+        QVERIFY(!QFileInfo("readme.txt").isSymLink());
+        QVERIFY(elsewhere.open(QIODevice::ReadOnly));
+        QCOMPARE(elsewhere.readAll(), QByteArray("keep me"));
+        QVERIFY(QDir::setCurrent(old));
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
