@@ -1,0 +1,66 @@
+// Whole translations of any bytes: the first byte picks the direction and
+// Alex emulation, the rest is the text. Also checks ReplaceString against a
+// plain reference loop, and that spacing the marks and taking the spaces out
+// again gives any text without "|" back unchanged.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "pipeline/observer.hpp"
+#include "pipeline/pass.hpp"
+#include "pipeline/punct.hpp"
+#include "pipeline/replace.hpp"
+#include "pipeline/translate.hpp"
+#include "utf8_check.hpp"
+
+namespace {
+
+struct Speaker : velkish::Observer {
+    std::string ask_name(std::string_view, std::string_view) override { return "Pe|te, \"o\"\n"; }
+};
+
+// Replace-all the obvious way, one occurrence at a time.
+std::string reference_replace(std::string text, std::string_view find, std::string_view repl) {
+    if (find.empty()) return text;
+    for (std::size_t at = text.find(find); at != std::string::npos;
+         at = text.find(find, at + repl.size())) {
+        text.replace(at, find.size(), repl);
+    }
+    return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::uint8_t mode = data[0];
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const auto direction = (mode & 1) ? velkish::Direction::EnglishToVelkish
+                                      : velkish::Direction::VelkishToEnglish;
+    Speaker speaker;
+    const std::string out = velkish::translate(text, direction, (mode & 2) != 0, speaker);
+    if (valid_utf8(text) && !valid_utf8(out)) std::abort();
+
+    if (text.find('|') == std::string_view::npos) {
+        std::string buffer(text);
+        velkish::apply_pass(buffer, velkish::pass_punct);
+        velkish::apply_pass(buffer, velkish::pass_ditch_literal);
+        if (buffer != text) std::abort();
+    }
+
+    // The text split into a haystack, a find and a replacement at two bytes' places.
+    if (text.size() >= 2) {
+        const std::size_t a = mode % text.size();
+        const std::size_t b = a + (text.size() - a) / 2;
+        const std::string_view hay = text.substr(0, a), find = text.substr(a, b - a),
+                               repl = text.substr(b);
+        if (velkish::ReplaceString(hay, find.substr(0, 8), repl.substr(0, 8)) !=
+            reference_replace(std::string(hay), find.substr(0, 8), repl.substr(0, 8)))
+            std::abort();
+    }
+    return 0;
+}
