@@ -5,24 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "pipeline/translate.hpp"
+#include "translation_cases.hpp"
 
 using namespace velkish;
 
 namespace {
 
-struct Case {
-    const char* english;
-    const char* velkish;
-};
-
-void expect_translations(std::initializer_list<Case> cases) {
-    for (const Case& c : cases)
-        EXPECT_EQ(translate(c.english, Direction::EnglishToVelkish), c.velkish) << c.english;
-}
-
 TEST(EnglishVelkishAToM, EarlierPassTakesTheWordFirst) {
-    expect_translations({
+    expect_translations(Direction::EnglishToVelkish, {
         // c's money runs before d's: d only sees a second money right behind a first.
         {"He had money.", "He had cutter."},
         {"money money", "cutter deng"},
@@ -41,7 +31,7 @@ TEST(EnglishVelkishAToM, EarlierPassTakesTheWordFirst) {
 }
 
 TEST(EnglishVelkishAToM, PhrasesAreTakenWhole) {
-    expect_translations({
+    expect_translations(Direction::EnglishToVelkish, {
         {"They had sex", "They engaged in the old in-out, in-out"},
         {"Fucked her twice", "Engaged in the old in-out, in-out with her twice"},
         {"He broke up the fight.", "He cracked the drat."},
@@ -54,7 +44,7 @@ TEST(EnglishVelkishAToM, PhrasesAreTakenWhole) {
 }
 
 TEST(EnglishVelkishAToM, MarksAreSetApartAndJoinedAgain) {
-    expect_translations({
+    expect_translations(Direction::EnglishToVelkish, {
         {"Sexual intercourse!", "In-out, in-out!"},
         // A typed hyphen is spaced once and meets the phrase; a spaced one is not.
         {"A teeny-weeny cat", "A malenky koshka"},
@@ -63,7 +53,7 @@ TEST(EnglishVelkishAToM, MarksAreSetApartAndJoinedAgain) {
 }
 
 TEST(EnglishVelkishAToM, CapitalisedPhrasesInLowercasePasses) {
-    expect_translations({
+    expect_translations(Direction::EnglishToVelkish, {
         {"more massive", "bolshier"},
         {"More massive", "Bolshier"},
         {"Most massive men", "Bolshiest chellovecks"},
@@ -76,7 +66,7 @@ TEST(EnglishVelkishAToM, CapitalisedPhrasesInLowercasePasses) {
 }
 
 TEST(EnglishVelkishAToM, CapitalisedFindsMatchGluedToLettersBefore) {
-    expect_translations({
+    expect_translations(Direction::EnglishToVelkish, {
         {"McMan", "McChelloveck"},
         {"SchoolGirl", "SchoolDevotchka"},
         {"A DemiGod", "A DemiBog"},
@@ -86,7 +76,7 @@ TEST(EnglishVelkishAToM, CapitalisedFindsMatchGluedToLettersBefore) {
 }
 
 TEST(EnglishVelkishAToM, SecondOfTwoEqualWords) {
-    expect_translations({
+    expect_translations(Direction::EnglishToVelkish, {
         {"brother brother", "bratty brat"},
         {"sob sob", "blub sob"},
         {"beak beak", "cluve beak"},
@@ -104,7 +94,7 @@ TEST(EnglishVelkishAToM, SecondOfTwoEqualWords) {
 }
 
 TEST(EnglishVelkishAToM, ArticlesFollowTheTranslatedWord) {
-    expect_translations({
+    expect_translations(Direction::EnglishToVelkish, {
         {"It is a game", "It is an eegra"},
         {"He was an old man.", "He was a starry chelloveck."},
         {"I want an apology.", "I want an appy polly loggy."},

@@ -6,26 +6,15 @@
 
 #include <span>
 
-#include "pipeline/translate.hpp"
+#include "translation_cases.hpp"
 
 using namespace velkish;
 
 namespace {
 
-struct Case {
-    const char* input;
-    const char* expected;
-};
-
-void expect_translations(std::span<const Case> cases) {
-    for (const Case& c : cases)
-        EXPECT_EQ(translate(c.input, Direction::EnglishToVelkish), c.expected)
-            << "input: \"" << c.input << "\"";
-}
-
 // Cases that only the n to z passes decide.
 TEST(EnglishVelkishNZ, TranslatesWholeTexts) {
-    const Case cases[] = {
+    const TranslationCase cases[] = {
         // A phrase is taken whole before its words: n runs before o ("one").
         {"He stood in one's birthday suit.", "He stood nagoy."},
         {"In one's birthday suit, he left.", "Nagoy, he ookadetted."},
@@ -146,13 +135,13 @@ TEST(EnglishVelkishNZ, TranslatesWholeTexts) {
         {"Driving drives drove drive", "Yeckating yeckates yeckated yeckate"},
         {"Gonads, testes and testicles", "Yarbles, yarbles and yarbles"},
     };
-    expect_translations(cases);
+    expect_translations(Direction::EnglishToVelkish, cases);
 }
 
 // Cases where an earlier letter group (extra, a to m) takes a word first and
 // the n to z passes see its replacement or only the words it skipped.
 TEST(EnglishVelkishNZ, FollowsEarlierGroups) {
-    const Case cases[] = {
+    const TranslationCase cases[] = {
         // f writes fist/fists for punch/punches; r turns them into rooker(s).
         {"punch", "rooker"},
         {"punches", "rookers"},
@@ -192,7 +181,7 @@ TEST(EnglishVelkishNZ, FollowsEarlierGroups) {
         {"The mother and father of the producer drank a drink.",
          "The em and pee of the prodovat peeted a firegold."},
     };
-    expect_translations(cases);
+    expect_translations(Direction::EnglishToVelkish, cases);
 }
 
 }  // namespace

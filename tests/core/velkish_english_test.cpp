@@ -8,24 +8,14 @@
 #include <initializer_list>
 #include <string>
 
-#include "pipeline/translate.hpp"
+#include "translation_cases.hpp"
 
 using namespace velkish;
 
 namespace {
 
-struct Case {
-    const char* velkish;
-    const char* english;
-};
-
-void expect_translations(std::initializer_list<Case> cases) {
-    for (const Case& c : cases)
-        EXPECT_EQ(translate(c.velkish, Direction::VelkishToEnglish), c.english) << c.velkish;
-}
-
 TEST(VelkishEnglish, PhraseIsTakenBeforeItsWords) {
-    expect_translations({
+    expect_translations(Direction::VelkishToEnglish, {
         // The extra group takes the with-Bog phrases before b takes Bog.
         {"I swear with bog and all his angels", "I swear in Heaven"},
         {"I swear with Bog and all his angels", "I swear with Heaven"},
@@ -53,7 +43,7 @@ TEST(VelkishEnglish, PhraseIsTakenBeforeItsWords) {
 }
 
 TEST(VelkishEnglish, SpacedMarksMatchOnlyTheirWrittenForm) {
-    expect_translations({
+    expect_translations(Direction::VelkishToEnglish, {
         {"a hound-and-horny film", "a corny film"},
         {"Hen - korm", "Chickenfeed"},
         {"In-out, in-out!", "Sexual intercourse!"},
@@ -66,7 +56,7 @@ TEST(VelkishEnglish, SpacedMarksMatchOnlyTheirWrittenForm) {
 }
 
 TEST(VelkishEnglish, AdjacentEqualWordsShareTheirSpace) {
-    expect_translations({
+    expect_translations(Direction::VelkishToEnglish, {
         {"horn horn horn", "cry horn cry"},
         {"tree tree tree", "three tree three"},
         {"droog droog", "friend droog"},
@@ -85,7 +75,7 @@ TEST(VelkishEnglish, AdjacentEqualWordsShareTheirSpace) {
 }
 
 TEST(VelkishEnglish, CaseDecidesWhichPairMatches) {
-    expect_translations({
+    expect_translations(Direction::VelkishToEnglish, {
         {"The Droogs went.", "The Friends went."},
         {"HORRORSHOW, Horrorshow, horrorshow", "HORRORSHOW, Good, good"},
         {"Gulliver gulliver GULLIVER", "Head head GULLIVER"},
@@ -107,7 +97,7 @@ TEST(VelkishEnglish, CaseDecidesWhichPairMatches) {
 }
 
 TEST(VelkishEnglish, BarsShieldOnlyTheWordsTheyTouch) {
-    expect_translations({
+    expect_translations(Direction::VelkishToEnglish, {
         {"He had some sharp nozhes", "He had some female knives"},
         {"He had some |sharp| nozhes", "He had some sharp knives"},
         {"he had some |sharp| nozhes", "he had some sharp knives"},
@@ -117,7 +107,7 @@ TEST(VelkishEnglish, BarsShieldOnlyTheWordsTheyTouch) {
 }
 
 TEST(VelkishEnglish, ArticlesFollowTheTranslatedWord) {
-    expect_translations({
+    expect_translations(Direction::VelkishToEnglish, {
         {"I saw a baboochka and a ded", "I saw an old woman and an old man"},
         {"He had a glazz", "He had an eye"},
         {"He was a starry veck with an nozh.", "He was an old person with a knife."},
