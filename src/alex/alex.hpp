@@ -8,9 +8,11 @@
 
 namespace velkish {
 
-// Spaces the buffer with pass_punct, asks the observer for the speaker's name
-// when the text opens with "I", "Me" or "My", and applies the narrator pairs.
-// Leaves the buffer spaced, with "|" around what must stay English.
+// Spaces the buffer with pass_punct; when the text then opens with the word
+// "I", "Me" or "My", asks the observer who is speaking and puts the narrator's
+// opening with that name in place of the pronoun; then applies the narrator
+// pairs. Leaves the buffer spaced, with "|" around what must stay English.
+// The hourglass is on while it runs.
 void alex_emu(std::string& buffer, Observer& observer = null_observer());
 
 }  // namespace velkish

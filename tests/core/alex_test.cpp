@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "alex/alex.hpp"
+#include "alex/narrator_pairs.hpp"
+#include "alex/replace_variants.hpp"
+#include "pipeline/punct.hpp"
+#include "pipeline/replace.hpp"
+#include "pipeline/translate.hpp"
+
+using namespace velkish;
+
+namespace {
+
+std::string repeat(std::string_view piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// The pieces one after another.
+std::string cat(std::initializer_list<std::string_view> pieces) {
+    std::string out;
+    for (std::string_view piece : pieces) out += piece;
+    return out;
+}
+
+const std::string dots_399 = repeat(".", 399);
+const std::string e_acute = "\xc3\xa9";  // one character, two bytes
+
+struct VariantCase {
+    const char* name;
+    Replacer replace;
+    std::string text;
+    std::string find;
+    std::string repl;
+    std::string expected;
+};
+
+TEST(ReplaceVariants, ReplaceOnlyTheirOccurrences) {
+    const auto one = ReplaceString_special_case_1;
+    const auto two = ReplaceString_special_case_2;
+    const auto three = ReplaceString_special_case_3;
+    const auto four = ReplaceString_special_case_4;
+    const std::string opening = "There was me, that is |the speaker|, and I ";
+    const std::string nine_with = " with with with with with with with with with ";
+    const VariantCase cases[] = {
+        {"1 at the start", one, " I said I ", " I ", opening, opening + "said I "},
+        {"1 behind the bound", one, " a b ", " b ", "X", " a b "},
+        {"1 first only", one, "abab", "ab", "Z", "Zab"},
+        {"1 empty new text", one, " I said ", " I ", "", " I said "},
+        {"1 absent", one, " you ", " I ", "There", " you "},
+        {"1 position in characters", one, e_acute + "ab", "ab", "XY", e_acute + "XY"},
+        {"1 new length in characters", one, "abcX", "X", e_acute + e_acute, "abcX"},
+
+        {"2 adjacent repeats", two, " horn horn horn ", " horn ", " cry ", " cry horn cry "},
+        {"2 growing", two, " blood blood ", " blood ", " red red blood ",
+         " red red blood blood "},
+
+        {"3 twelve", three, "xxxxxxxxxxxx", "x", "Y", "xxxxYxxxxYxx"},
+        {"3 ten", three, "xxxxxxxxxx", "x", "Y", "xxxxYxxxxY"},
+        {"3 three", three, "xxx", "x", "Y", "xxx"},
+        {"3 four", three, "xxxx", "x", "Y", "xxxx"},
+        {"3 five with", three, " a with b with c with d with e with f ", " with ", " with like ",
+         " a with b with c with d with e with like f "},
+        {"3 four with", three, " a with b with c with d with e ", " with ", " with like ",
+         " a with b with c with d with e "},
+        {"3 nine adjacent with", three, nine_with, " with ", " with like ",
+         " with with with with with with with with with like "},
+        {"3 overlaps not counted", three, "aaaaaaaaaa", "aa", "b", "aaaaaaaab"},
+
+        {"4 399 characters", four, repeat(".", 397) + "ab", "ab", "Z", repeat(".", 397) + "ab"},
+        {"4 at 399", four, repeat(".", 398) + "ab.", "ab", "Z", repeat(".", 398) + "ab."},
+        {"4 at 400", four, dots_399 + "ab", "ab", "Z", dots_399 + "Z"},
+        {"4 at 5401, not at 5405", four,
+         dots_399 + "ab" + repeat(".", 5000) + "ab..." + "ab", "ab", "Z",
+         dots_399 + "Z" + repeat(".", 5000) + "Z..." + "ab"},
+        {"4 inside the stretch", four, dots_399 + "ab" + repeat(".", 4999) + "ab", "ab", "Z",
+         dots_399 + "Z" + repeat(".", 4999) + "ab"},
+        {"4 at 400 in characters", four, repeat(e_acute, 399) + "ab", "ab", "Z",
+         repeat(e_acute, 399) + "Z"},
+        {"4 at 399 in characters", four, repeat(e_acute, 398) + "ab", "ab", "Z",
+         repeat(e_acute, 398) + "ab"},
+        {"4 stretch in characters", four,
+         dots_399 + "ab" + repeat(e_acute, 4999) + "ab" + repeat(e_acute, 5000) + "ab", "ab", "Z",
+         dots_399 + "Z" + repeat(e_acute, 4999) + "ab" + repeat(e_acute, 5000) + "Z"},
+        {"4 no 16-bit bound", four, dots_399 + repeat(cat({"ab", repeat(".", 5000)}), 14), "ab",
+         "Z", dots_399 + repeat(cat({"Z", repeat(".", 5000)}), 14)},
+        {"4 empty text", four, "", "ab", "Z", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.replace(c.text, c.find, c.repl), c.expected) << c.name;
+
+    for (const Replacer replace : {one, two, three, four})
+        EXPECT_EQ(replace("abc", "", "zz"), "abc");
+}
+
+TEST(NarratorPairs, FourGroupsOf119Pairs) {
+    ASSERT_EQ(narrator_groups.size(), 4u);
+    EXPECT_EQ(narrator_groups[0].replace, &ReplaceString);
+    EXPECT_EQ(narrator_groups[1].replace, &ReplaceString_special_case_2);
+    EXPECT_EQ(narrator_groups[2].replace, &ReplaceString_special_case_3);
+    EXPECT_EQ(narrator_groups[3].replace, &ReplaceString_special_case_4);
+    EXPECT_EQ(narrator_groups[0].pairs.size(), 54u);
+    EXPECT_EQ(narrator_groups[1].pairs.size(), 49u);
+    EXPECT_EQ(narrator_groups[2].pairs.size(), 11u);
+    EXPECT_EQ(narrator_groups[3].pairs.size(), 5u);
+}
+
+// Answers every narrator prompt with one name and records what happens.
+class Speaker : public Observer {
+public:
+    explicit Speaker(std::string name) : name_(std::move(name)) {}
+    void hourglass(bool on) override { events.push_back(on ? "busy" : "idle"); }
+    std::string ask_name(std::string_view title, std::string_view prompt) override {
+        events.push_back("ask");
+        titles.emplace_back(title);
+        prompts.emplace_back(prompt);
+        return name_;
+    }
+    std::vector<std::string> events, titles, prompts;
+
+private:
+    std::string name_;
+};
+
+// The working buffer after alex_emu, for a text as the user typed it.
+std::string emulate(std::string_view input, Speaker& speaker) {
+    std::string buffer = pad(trim_spaces(input));
+    alex_emu(buffer, speaker);
+    return buffer;
+}
+
+const char* const prompt_i =
+    "At the beginning, 'I' is used.  Who is 'I' referring to in this passage?  Please input the "
+    "name of the person speaking:";
+const char* const prompt_me =
+    "At the beginning, 'Me' is used.  Who is 'Me' referring to in this passage?  Please input the "
+    "name of the person speaking:";
+const char* const prompt_my =
+    "At the beginning, 'My' is used.  Who is 'My' referring to in this passage?  Please input the "
+    "name of the person speaking:";
+
+TEST(AlexEmu, OpensWithTheSpeakerAndRewritesTheNarration) {
+    struct {
+        const char* input;
+        const char* name;
+        const char* prompt;  // nullptr: no prompt is shown
+        const char* buffer;
+    } cases[] = {
+        {"I saw a young girl on tv", "Pete", prompt_i,
+         "There was me, that is |Pete|, and I saw a youngish girl on telly "},
+        {"My parole officer is real good", "Dim", prompt_my,
+         "There was me, that is |Dim|, and my Post - Corrective Adviser is real real good "},
+        {"I'm here", "Sam", prompt_i, "There was me, that is |Sam|, and I ' m here "},
+        {"Me and my droogs", "Georgie", prompt_me,
+         "There was me, that is |Georgie|, and I and my droogs "},
+        {"I, for one", "Al", prompt_i, "There was me, that is |Al|, and I ,  for one "},
+        {"I", "Al", prompt_i, "There was me, that is |Al|, and I "},
+        {"It is I", "Al", nullptr, " It is I "},
+        {"i went", "Al", nullptr, " i went "},
+        {"Myself", "Al", nullptr, " Myself "},
+        {"MY dog", "Al", nullptr, " MY dog "},
+        {"\nI am", "Al", nullptr, " \n I am "},
+        {"The Joy is here", "Al", nullptr, " The |Joy| |Joy| |Joy| |Joy| is here "},
+        {"he is upset", "Al", nullptr, " he is very very upset "},
+        {"ringing ringing bells", "Al", nullptr,
+         " ringringringing going brrrrr brrrrr brrrrr bells "},
+        {"good, super and excellent", "Al", nullptr,
+         " real good ,  real good and real good "},
+        {"The blood. red blood", "Al", nullptr, " The blood  .  red red blood "},
+        {"we with you with him with her with them with us", "Al", nullptr,
+         " we with you with him with her with them with like us "},
+        {"we with you with him with her with them", "Al", nullptr,
+         " we with you with him with her with them "},
+    };
+    for (const auto& c : cases) {
+        Speaker speaker(c.name);
+        EXPECT_EQ(emulate(c.input, speaker), c.buffer) << c.input;
+        std::vector<std::string> events = {"busy", "idle"};
+        if (c.prompt) {
+            events.insert(events.begin() + 1, "ask");
+            ASSERT_EQ(speaker.prompts.size(), 1u) << c.input;
+            EXPECT_EQ(speaker.titles[0], "Please enter a name.");
+            EXPECT_EQ(speaker.prompts[0], c.prompt) << c.input;
+        }
+        EXPECT_EQ(speaker.events, events) << c.input;
+    }
+}
+
+TEST(AlexEmu, TakesAnyNameAsTyped) {
+    const char* const names[] = {
+        "Pe|te", "|", "Dr. Who, Jr.", "Zo\xc3\xab \xe5\xa4\xaa\xe9\x83\x8e",
+        " Al ", "a\nb\tc\r", "I I I",
+    };
+    for (const char* name : names) {
+        Speaker speaker(name);
+        const std::string buffer = emulate("I like it", speaker);
+        EXPECT_EQ(buffer.substr(0, 23 + std::string_view(name).size()),
+                  std::string("There was me, that is |") + name)
+            << name;
+        EXPECT_FALSE(translate("I like it", Direction::EnglishToVelkish, true, speaker).empty());
+    }
+    // Inner words of a name are rewritten like any others; only its ends are shielded.
+    Speaker several_words("Big Joy Boy");
+    EXPECT_EQ(emulate("I", several_words),
+              "There was me, that is |Big |Joy| |Joy| |Joy| |Joy| Boy|, and I ");
+    Speaker long_name(std::string(100000, 'n'));
+    EXPECT_EQ(emulate("Me", long_name).size(), 100000 + 32u);
+}
+
+TEST(AlexEmu, WithoutANameTheOpeningKeepsItsSpacing) {
+    Speaker nobody("");
+    std::string buffer = emulate("I like it", nobody);
+    EXPECT_EQ(buffer, "There was me, that is, and I like it ");
+    apply_pass(buffer, pass_ditch_literal);
+    EXPECT_EQ(buffer, "There was me, that is, and I like it ");
+    Speaker nobody_my("");
+    EXPECT_EQ(emulate("My dog", nobody_my), "There was me, that is, and my dog ");
+}
+
+TEST(AlexEmu, AddressesTheBrothersOnceFromPosition400) {
+    Speaker speaker("Al");
+    const std::string sentence = "Hello there  .   ";
+    const std::string addressed = "Hello there |,|  O my |brothers|.   ";
+    const std::string buffer = emulate(repeat("Hello there. ", 40), speaker);
+    EXPECT_EQ(buffer, cat({" ", repeat(sentence, 23), addressed, repeat(sentence, 16)}));
+
+    std::string ditched = buffer;
+    apply_pass(ditched, pass_ditch_literal);
+    EXPECT_EQ(ditched, cat({" ", repeat("Hello there. ", 23), "Hello there, O my brothers.   ",
+                            repeat("Hello there. ", 16)}));
+
+    Speaker short_text("Al");
+    EXPECT_EQ(emulate(repeat("Hello there. ", 23), short_text), cat({" ", repeat(sentence, 23)}));
+}
+
+TEST(AlexEmu, SpacesPunctuationOnceInAWholeTranslation) {
+    Speaker speaker("Al");
+    EXPECT_EQ(translate("qz,qz. (zq)", Direction::EnglishToVelkish, true, speaker), "qz,qz. (zq)");
+    EXPECT_TRUE(speaker.prompts.empty());
+}
+
+}  // namespace
