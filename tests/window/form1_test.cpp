@@ -295,6 +295,36 @@ private slots:
         QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("a,b"));
     }
 
+    void longTranslationShowsWhole() {
+        Form1& f = open();
+        QString input;
+        for (int i = 0; i < 5000; ++i) input += "Droog ";  // 30,000 characters
+        f.TxtString[2]->setFocus();
+        f.TxtString[2]->selectAll();
+        QApplication::clipboard()->setText(input);
+        f.TxtString[2]->paste();
+        QCOMPARE(text_of(f.TxtString[2]).size(), 30000);
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        const QString output = text_of(f.TxtString[1]);
+        QCOMPARE(output.size(), 5000 * 7 - 1);  // beyond 32,767: "Friend " 5000 times, trimmed
+        QVERIFY(output.startsWith("Friend Friend") && output.endsWith("Friend Friend"));
+    }
+
+    void anyNameGoesInAsTyped() {
+        Form1& f = open();
+        QTest::mouseClick(f.Option2, Qt::LeftButton);
+        QTest::mouseClick(f.Check1, Qt::LeftButton);
+        for (const QString& name : {QStringLiteral("Pe|te \"the\" 'Great'\nII"), QString(),
+                                    QStringLiteral("J\u00fcrgen \u05e9")}) {
+            fake_.answer = name;
+            f.TxtString[2]->setPlainText("My droogs");
+            QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+            QCOMPARE(f.speakerName, name);
+            QVERIFY(text_of(f.TxtString[1]).startsWith("There was me, that is"));
+            QVERIFY(!text_of(f.TxtString[1]).contains('|'));
+        }
+    }
+
     void exitEndsTheProgram() {
         Form1& f = open();
         QTest::mouseClick(f.Command1, Qt::LeftButton);
