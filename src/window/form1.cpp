@@ -63,6 +63,13 @@ QString text_of(const MultiLineBox* box) {
     return text;
 }
 
+// The selected text of a multi-line box, line breaks as "\n".
+QString selected_text(const MultiLineBox* box) {
+    QString text = box->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
 // The key code a released key has in the word box's key scheme: letters as
 // their capital, digits as themselves, Backspace 8, Enter 13, Space 32,
 // Delete 46, arrows and other editing keys below 48, the rest above 48.
@@ -383,14 +390,12 @@ void Form1::TxtString_KeyPress(int) {
 }
 
 void Form1::TxtString_DblClick(int index) {
-    selectedText = TxtString[index]->textCursor().selectedText();
-    selectedText.replace(QChar::ParagraphSeparator, u'\n');
+    selectedText = selected_text(TxtString[index]);
     auto_translate();
 }
 
 void Form1::Text1_DblClick() {
-    selectedText = Text1->textCursor().selectedText();
-    selectedText.replace(QChar::ParagraphSeparator, u'\n');
+    selectedText = selected_text(Text1);
     auto_translate();
 }
 
@@ -455,14 +460,23 @@ void Form1::Text3_Click() {
         desktop_.message(this, QStringLiteral("The page could not be opened: ") + qt(kHomePage));
 }
 
+namespace {
+
+// The selection of a line box as start and length in UTF-16 units.
+std::pair<int, int> selection_of(const QLineEdit* box) {
+    if (!box->hasSelectedText()) return {box->cursorPosition(), 0};
+    return {box->selectionStart(), static_cast<int>(box->selectedText().size())};
+}
+
+}  // namespace
+
 WordBoxState Form1::word_box_state() const {
     WordBoxState state;
     const QString text = txtSingle_Word->text();
-    const int start = txtSingle_Word->hasSelectedText() ? txtSingle_Word->selectionStart()
-                                                         : txtSingle_Word->cursorPosition();
+    const auto [start, length] = selection_of(txtSingle_Word);
     state.txtSingle_Word.text = utf8(text);
     state.txtSingle_Word.sel_start = character_count(QStringView(text).left(start));
-    state.txtSingle_Word.sel_length = character_count(txtSingle_Word->selectedText());
+    state.txtSingle_Word.sel_length = character_count(QStringView(text).mid(start, length));
     state.txtList = utf8(txtList->text());
     state.txtDelim = utf8(txtDelim->text());
     state.lastDelimeter = utf8(lastDelimeter);
@@ -474,19 +488,18 @@ void Form1::set_word_box_state(const WordBoxState& state) {
     write(txtDelim, qt(state.txtDelim));
     lastDelimeter = qt(state.lastDelimeter);
 
-    const QString text = qt(state.txtSingle_Word.text);
-    const int start = static_cast<int>(
-        first_characters(text, static_cast<qsizetype>(state.txtSingle_Word.sel_start)).size());
-    const int end = static_cast<int>(first_characters(
-        text, static_cast<qsizetype>(state.txtSingle_Word.sel_start + state.txtSingle_Word.sel_length))
-                                         .size());
-    const bool moved = start != (txtSingle_Word->hasSelectedText() ? txtSingle_Word->selectionStart()
-                                                                   : txtSingle_Word->cursorPosition()) ||
-                       end - start != txtSingle_Word->selectedText().size();
-    if (text == txtSingle_Word->text() && !moved) return;
+    const TextBox& box = state.txtSingle_Word;
+    const QString text = qt(box.text);
+    auto units = [&](std::size_t characters) {
+        return static_cast<int>(first_characters(text, static_cast<qsizetype>(characters)).size());
+    };
+    const int start = units(box.sel_start);
+    const int length = units(box.sel_start + box.sel_length) - start;
+    if (text == txtSingle_Word->text() && selection_of(txtSingle_Word) == std::pair{start, length})
+        return;
     write(txtSingle_Word, text);
-    if (end > start)
-        txtSingle_Word->setSelection(start, end - start);
+    if (length > 0)
+        txtSingle_Word->setSelection(start, length);
     else
         txtSingle_Word->setCursorPosition(start);
 }
