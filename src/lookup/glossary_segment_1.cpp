@@ -74,9 +74,9 @@ constexpr GlossaryEntry entries[] = {
     {"carmans", "pockets", "Russian (karman/pocket)"},
     {"chai", "tea", "Russian (chai/tea)"},
     {"chais", "teas", "Russian (chai/tea)"},
-    {"charles", "priest, chaplain", "Rhyming slang (Charlie Chaplain)"},  // origin text of our own
-    {"charlie", "priest, chaplain", "Rhyming slang (Charlie Chaplain)"},  // origin text of our own
-    {"charlies", "priests, chaplains", "Rhyming slang (Charlie Chaplain)"},  // origin text of our own
+    {"charles", "priest, chaplain", "Rhyming slang (Charlie Caplan)"},  // origin text of our own
+    {"charlie", "priest, chaplain", "Rhyming slang (Charlie Caplan)"},  // origin text of our own
+    {"charlies", "priests, chaplains", "Rhyming slang (Charlie Caplan)"},  // origin text of our own
     {"chasha", "cup", "Russian (chashka/cup)"},
     {"chashas", "cups", "Russian (chashka/cup)"},
     {"chashassed", "cupped", "Russian (chashka/cup)"},
