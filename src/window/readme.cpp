@@ -36,7 +36,7 @@ std::vector<std::string> readme_lines() {
         " # #  #     #     #  #    #       # #   #  #    #     #  ## #   # #       #       # #   #",
         "  #   ##### ##### #   # ##### ####  #   # #     ##### #   #  ###  ##### ##### ####  #   #",
         rule,
-        upper("Velkish/English Translator v3.5 by " + handle + " - " + home),
+        upper("Velkish/English Translator v3.5 by " + handle) + " - " + home,
         rule,
         "NOTE: Clicking the picture within the program at any time will generate this readme file and ",
         "display it.",
