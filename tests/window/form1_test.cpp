@@ -238,7 +238,7 @@ private slots:
 
     void noBreakSpacesAndControlCharactersSurvive() {
         Form1& f = open();
-        const QString text = QStringLiteral("caf\u00e9\u00a0na\u00efve \u200f\U0001F600 e\u0301 \u0001x");
+        const QString text = QStringLiteral("caf\u00e9\u00a0na\u00efve \u200f\U0001F600 e\u0301 \u0001x") + QChar(0) + "y";
         f.TxtString[2]->setPlainText(text);
         QTest::mouseClick(f.cmdChange, Qt::LeftButton);
         QCOMPARE(f.TxtString[1]->document()->toRawText(), text);
