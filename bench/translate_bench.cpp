@@ -1,34 +1,107 @@
+// Whole translations of ordinary and table-dense texts in both directions,
+// timed against the straightforward reference and against the floor of one
+// memchr scan of the buffer per pass, at 1,000 to 300,000 characters. A
+// summary of the medians, with the ratios, is printed at the end.
+
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <ostream>
 #include <string>
+#include <vector>
 
-#include "pipeline/pass_order.hpp"
 #include "pipeline/replace.hpp"
 #include "pipeline/translate.hpp"
+#include "reference.hpp"
+#include "sample_texts.hpp"
 
 using namespace velkish;
+using namespace velkish::bench;
 
 namespace {
 
-// A text of about `size` characters made of the finds of a direction's own
-// tables, with plain words and punctuation between them.
-std::string table_text(Direction direction, std::size_t size) {
-    std::string text;
-    const char* fillers[] = {"the ", "and ", "then, ", "he said. ", "of it; ", "(so) "};
-    std::size_t filler = 0;
-    while (text.size() < size) {
-        for (const PassStep& step : pass_order(direction)) {
-            for (std::size_t i = 0; i < step.pass->pairs.size() && text.size() < size; i += 7) {
-                std::string_view find = step.pass->pairs[i].find;
-                while (!find.empty() && find.front() == ' ') find.remove_prefix(1);
-                text += find;
-                text += fillers[filler++ % std::size(fillers)];
-            }
-        }
-        if (text.empty()) text = "no tables yet ";
-    }
-    text.resize(size);
-    return text;
+std::string english(std::size_t size) { return sized(english_prose(), size); }
+std::string english_dense(std::size_t size) {
+    return table_text(Direction::EnglishToVelkish, size);
+}
+std::string velkish(std::size_t size) {
+    return sized(translate(english(size), Direction::EnglishToVelkish), size);
+}
+std::string velkish_dense(std::size_t size) {
+    return sized(translate(english_dense(size), Direction::EnglishToVelkish), size);
+}
+
+struct Sample {
+    const char* name;
+    Direction direction;
+    bool alex;
+    std::string (*text)(std::size_t size);
+};
+
+const Sample samples[] = {
+    {"english_prose", Direction::EnglishToVelkish, false, english},
+    {"english_prose_alex", Direction::EnglishToVelkish, true, english},
+    {"english_dense", Direction::EnglishToVelkish, false, english_dense},
+    {"english_dense_alex", Direction::EnglishToVelkish, true, english_dense},
+    {"velkish_prose", Direction::VelkishToEnglish, false, velkish},
+    {"velkish_dense", Direction::VelkishToEnglish, false, velkish_dense},
+};
+
+constexpr std::size_t kSizes[] = {1000, 30000, 300000};
+constexpr std::size_t kCompared = 30000;  // the size at which the ratios are reported
+constexpr int kScansPerTranslation = 112;
+
+std::string name(const char* kind, const char* text, std::size_t size) {
+    return std::string(kind) + "/" + text + "/" + std::to_string(size);
+}
+
+void per_character(benchmark::State& state, std::size_t size) {
+    state.counters["per_char"] = benchmark::Counter(
+        static_cast<double>(size),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void register_sample(const Sample& sample, std::size_t size) {
+    const std::string text = sample.text(size);
+    benchmark::RegisterBenchmark(name("translate", sample.name, size).c_str(),
+                                 [=](benchmark::State& state) {
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(
+                                             translate(text, sample.direction, sample.alex));
+                                     per_character(state, size);
+                                 })
+        ->Unit(benchmark::kMillisecond);
+    if (size > kCompared) return;
+    const bool same = translate(text, sample.direction, sample.alex) ==
+                      reference_translate(text, sample.direction, sample.alex);
+    benchmark::RegisterBenchmark(name("reference", sample.name, size).c_str(),
+                                 [=](benchmark::State& state) {
+                                     if (!same) state.SkipWithError("differs from translate()");
+                                     for (auto _ : state)
+                                         benchmark::DoNotOptimize(reference_translate(
+                                             text, sample.direction, sample.alex));
+                                     per_character(state, size);
+                                 })
+        ->Unit(benchmark::kMillisecond);
+}
+
+// Reading the buffer once per pass: memchr for a byte that is not there.
+void register_floor(std::size_t size) {
+    benchmark::RegisterBenchmark(name("floor", "memchr", size).c_str(),
+                                 [=](benchmark::State& state) {
+                                     const std::string text(size, 'x');
+                                     for (auto _ : state) {
+                                         for (int scan = 0; scan < kScansPerTranslation; ++scan) {
+                                             benchmark::DoNotOptimize(
+                                                 std::memchr(text.data(), '.', text.size()));
+                                             benchmark::ClobberMemory();
+                                         }
+                                     }
+                                     per_character(state, size);
+                                 })
+        ->Unit(benchmark::kMillisecond);
 }
 
 void BM_ReplaceString(benchmark::State& state) {
@@ -36,20 +109,76 @@ void BM_ReplaceString(benchmark::State& state) {
     while (text.size() < 30000) text += " horn and more words, horn ";
     for (auto _ : state) benchmark::DoNotOptimize(ReplaceString(text, " horn ", " cry "));
 }
-BENCHMARK(BM_ReplaceString);
 
-void BM_Translate(benchmark::State& state, Direction direction, bool alex) {
-    const std::string text = table_text(direction, static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(translate(text, direction, alex));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-}
-BENCHMARK_CAPTURE(BM_Translate, velkish_english, Direction::VelkishToEnglish, false)
-    ->Arg(30000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Translate, english_velkish, Direction::EnglishToVelkish, false)
-    ->Arg(30000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Translate, english_velkish_alex, Direction::EnglishToVelkish, true)
-    ->Arg(30000)->Unit(benchmark::kMillisecond);
+// The console output, then a table of the medians (or of the single runs).
+class Summary : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
+            const std::string& key = run.run_name.function_name;
+            if (!median && medians_.count(key)) continue;
+            seconds_[key] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (median) medians_[key] = true;
+        }
+    }
+
+    void Finalize() override {
+        auto& out = GetOutputStream();
+        char line[160];
+        const double floor = time("floor", "memchr", kCompared);
+        std::snprintf(line, sizeof line, "\n%-20s %12s %14s %9s %12s\n", "30,000 characters",
+                      "translate ms", "reference ms", "ratio", "x floor");
+        out << line;
+        for (const Sample& sample : samples) {
+            const double fast = time("translate", sample.name, kCompared);
+            const double slow = time("reference", sample.name, kCompared);
+            std::snprintf(line, sizeof line, "%-20s %12.3f %14.2f %8.0fx %11.1fx\n", sample.name,
+                          fast * 1e3, slow * 1e3, slow / fast, fast / floor);
+            out << line;
+        }
+        std::snprintf(line, sizeof line, "%-20s %12.3f\n", "floor (112 scans)", floor * 1e3);
+        out << line;
+        std::snprintf(line, sizeof line, "\n%-20s %12s %14s %14s\n", "ns per character",
+                      "1,000", "30,000", "300,000");
+        out << line;
+        for (const Sample& sample : samples) {
+            std::snprintf(line, sizeof line, "%-20s", sample.name);
+            out << line;
+            for (const std::size_t size : kSizes) {
+                std::snprintf(line, sizeof line, " %14.1f",
+                              time("translate", sample.name, size) * 1e9 / static_cast<double>(size));
+                out << line;
+            }
+            out << '\n';
+        }
+    }
+
+private:
+    // Seconds, or NaN when the benchmark did not run.
+    double time(const char* kind, const char* text, std::size_t size) const {
+        const auto it = seconds_.find(name(kind, text, size));
+        return it == seconds_.end() ? __builtin_nan("") : it->second;
+    }
+
+    std::map<std::string, double> seconds_;
+    std::map<std::string, bool> medians_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RegisterBenchmark("BM_ReplaceString", BM_ReplaceString);
+    for (const std::size_t size : kSizes) {
+        for (const Sample& sample : samples) register_sample(sample, size);
+        register_floor(size);
+    }
+    Summary summary;
+    benchmark::RunSpecifiedBenchmarks(&summary);
+    benchmark::Shutdown();
+}

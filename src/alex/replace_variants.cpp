@@ -44,7 +44,7 @@ std::string ReplaceString_special_case_1(std::string_view pString, std::string_v
                                          std::string_view NewKeyWord) {
     std::string out(pString);
     if (Keyword.empty()) return out;
-    const std::size_t at = pString.find(Keyword);
+    const std::size_t at = find_text(pString, Keyword);
     if (at == npos) return out;
     const std::size_t position = character_count(pString.substr(0, at)) + 1;
     if (position <= character_count(NewKeyWord)) out.replace(at, Keyword.size(), NewKeyWord);
@@ -69,7 +69,7 @@ std::string ReplaceString_special_case_3(std::string_view pString, std::string_v
         std::size_t hit = npos;
         std::size_t start = copied;
         for (int n = 0; n < kEveryNth; ++n) {
-            hit = pString.find(Keyword, start);
+            hit = find_text(pString, Keyword, start);
             if (hit == npos) break;
             start = hit + Keyword.size();
         }
@@ -90,7 +90,7 @@ std::string ReplaceString_special_case_4(std::string_view pString, std::string_v
     std::size_t copied = 0;
     std::size_t start = advance_characters(pString, 0, kFirstPosition - 1);
     while (start != npos) {
-        const std::size_t hit = pString.find(Keyword, start);
+        const std::size_t hit = find_text(pString, Keyword, start);
         if (hit == npos) break;
         out.append(pString.substr(copied, hit - copied));
         out.append(NewKeyWord);

@@ -12,27 +12,39 @@ Observer& null_observer() {
 
 namespace {
 
-void run_driver(std::string& buffer, Direction direction, bool space_punctuation,
+void run_driver(IndexedText& buffer, Direction direction, bool space_punctuation,
                 Observer& observer) {
     observer.hourglass(true);
-    if (space_punctuation) apply_pass(buffer, pass_punct);
+    if (space_punctuation) buffer.apply(pass_punct);
     for (const PassStep& step : pass_order(direction)) {
-        apply_pass(buffer, *step.pass);
+        buffer.apply(*step.pass);
         if (step.lamps_after > 0) observer.lamps_lit(step.lamps_after);
     }
-    apply_pass(buffer, pass_ditch_literal);
+    buffer.apply(pass_ditch_literal);
     observer.lamps_lit(5);
     observer.hourglass(false);
 }
 
 }  // namespace
 
-void translate_text(std::string& buffer, Observer& observer) {
+void translate_text(IndexedText& buffer, Observer& observer) {
     run_driver(buffer, Direction::VelkishToEnglish, true, observer);
 }
 
-void translate_text_e(std::string& buffer, bool alex_ran, Observer& observer) {
+void translate_text(std::string& buffer, Observer& observer) {
+    IndexedText text(buffer);
+    translate_text(text, observer);
+    buffer = text.str();
+}
+
+void translate_text_e(IndexedText& buffer, bool alex_ran, Observer& observer) {
     run_driver(buffer, Direction::EnglishToVelkish, !alex_ran, observer);
+}
+
+void translate_text_e(std::string& buffer, bool alex_ran, Observer& observer) {
+    IndexedText text(buffer);
+    translate_text_e(text, alex_ran, observer);
+    buffer = text.str();
 }
 
 }  // namespace velkish

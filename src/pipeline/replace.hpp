@@ -16,4 +16,21 @@ std::string ReplaceString(std::string_view pString, std::string_view Keyword,
 // The same replacement done in place; returns whether the text changed.
 bool replace_all(std::string& text, std::string_view Keyword, std::string_view NewKeyWord);
 
+// What text.find(find, from) returns, found many times faster when the find
+// begins with a common byte such as a space.
+std::size_t find_text(std::string_view text, std::string_view find, std::size_t from = 0);
+
+// find_text with the work that depends on the find alone done once.
+class TextFinder {
+public:
+    explicit TextFinder(std::string_view find);
+    std::size_t in(std::string_view text, std::size_t from = 0) const;
+    std::size_t size() const { return find_.size(); }
+
+private:
+    std::string_view find_;
+    std::size_t first_ = 0;  // the two bytes tested at every start: the first and
+    std::size_t last_ = 0;   // last that are not spaces, since most finds begin and end with one
+};
+
 }  // namespace velkish

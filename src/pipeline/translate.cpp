@@ -21,24 +21,30 @@ std::string pad(std::string_view trimmed) {
     return buffer;
 }
 
+void article_passes(IndexedText& buffer) {
+    buffer.apply(Pass_a_an_low);
+    buffer.apply(Pass_a_an_mid);
+    buffer.apply(Pass_a_an_cap);
+}
+
 void article_passes(std::string& buffer) {
-    apply_pass(buffer, Pass_a_an_low);
-    apply_pass(buffer, Pass_a_an_mid);
-    apply_pass(buffer, Pass_a_an_cap);
+    IndexedText text(buffer);
+    article_passes(text);
+    buffer = text.str();
 }
 
 std::string translate(std::string_view input, Direction direction, bool alex, Observer& observer) {
-    std::string buffer = pad(trim_spaces(input));
-    if (direction == Direction::VelkishToEnglish) {
+    std::string padded = pad(trim_spaces(input));
+    const bool alex_ran = direction == Direction::EnglishToVelkish && alex;
+    if (alex_ran) alex_emu(padded, observer);
+    IndexedText buffer(padded);
+    if (direction == Direction::VelkishToEnglish)
         translate_text(buffer, observer);
-    } else {
-        const bool alex_ran = alex;
-        if (alex_ran) alex_emu(buffer, observer);
+    else
         translate_text_e(buffer, alex_ran, observer);
-    }
-    buffer = std::string(trim_spaces(buffer));
+    buffer.trim_spaces();
     article_passes(buffer);
-    return buffer;
+    return buffer.str();
 }
 
 }  // namespace velkish

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "pipeline/indexed_text.hpp"
 #include "pipeline/observer.hpp"
 #include "pipeline/pass_order.hpp"
 
@@ -18,6 +19,7 @@ std::string pad(std::string_view trimmed);
 
 // Pass_a_an_low, Pass_a_an_mid and Pass_a_an_cap, in this order.
 void article_passes(std::string& buffer);
+void article_passes(IndexedText& buffer);
 
 // A whole translation as the output box ends up with it: pad, Alex emulation
 // (English to Velkish only, when `alex` is set), the direction's driver, trim,

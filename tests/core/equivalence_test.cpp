@@ -1,0 +1,226 @@
+// The fast translation path against the plainest possible one: every pair of
+// every pass applied with a find-and-copy replace-all over a std::string.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "alex/alex.hpp"
+#include "pipeline/articles.hpp"
+#include "pipeline/indexed_text.hpp"
+#include "pipeline/pass_order.hpp"
+#include "pipeline/punct.hpp"
+#include "pipeline/replace.hpp"
+#include "pipeline/translate.hpp"
+
+using namespace velkish;
+
+namespace {
+
+// Finds left to right with the C library's memmem, copies, and resumes right
+// after each occurrence.
+std::string plain_replace(const std::string& text, std::string_view find, std::string_view repl) {
+    if (find.empty()) return text;
+    const auto search = [&](std::size_t from) -> const char* {
+        return static_cast<const char*>(
+            memmem(text.data() + from, text.size() - from, find.data(), find.size()));
+    };
+    const char* at = search(0);
+    if (at == nullptr) return text;
+    std::string out;
+    std::size_t from = 0;
+    for (; at != nullptr; at = search(from)) {
+        const auto pos = static_cast<std::size_t>(at - text.data());
+        out.append(text, from, pos - from);
+        out += repl;
+        from = pos + find.size();
+    }
+    out.append(text, from);
+    return out;
+}
+
+void plain_pass(std::string& text, const PhrasePass& pass) {
+    for (const PhrasePair& pair : pass.pairs) text = plain_replace(text, pair.find, pair.replace);
+}
+
+std::string plain_trim(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The whole translation, step by step, with plain_pass in place of the fast path.
+std::string plain_translate(const std::string& input, Direction direction, bool alex) {
+    std::string text(1, ' ');
+    text += plain_trim(input);
+    text += ' ';
+    const bool alex_ran = direction == Direction::EnglishToVelkish && alex;
+    if (alex_ran)
+        alex_emu(text);
+    else
+        plain_pass(text, pass_punct);
+    for (const PassStep& step : pass_order(direction)) plain_pass(text, *step.pass);
+    plain_pass(text, pass_ditch_literal);
+    text = plain_trim(text);
+    for (const PhrasePass* pass : {&Pass_a_an_low, &Pass_a_an_mid, &Pass_a_an_cap})
+        plain_pass(text, *pass);
+    return text;
+}
+
+// Words, marks, spacing, line breaks, bars and bytes outside ASCII.
+const std::vector<std::string> kBits = {
+    "the", "and", "a", "an", "A", "An", "I", "Me", "My", "owl", "apple", "he", "said", "money",
+    "punch", "horn", "color", "with", "very", "tv", "parole officer", "boy", ".", ",", "?", "!",
+    "(", ")", "\"", "'", "-", ":", ";", "...", "@", "#", "%", "&", "*", "+", "=", "/", "\\",
+    "[", "]", "{", "}", "^", "`", "~", "$", "<", ">", "_", "5", " ", "  ", "\n", "\r\n", "\r",
+    "\t", "|", "\xC3\xA9", "\xE2\x80\x94", "\xFF", "\x80"};
+
+// The finds and replacements of both tables, as written and without their
+// leading spaces.
+std::vector<std::string> table_pieces() {
+    std::vector<std::string> pieces;
+    for (const Direction direction : {Direction::VelkishToEnglish, Direction::EnglishToVelkish})
+        for (const PassStep& step : pass_order(direction))
+            for (const PhrasePair& pair : step.pass->pairs)
+                for (const std::string_view text : {pair.find, pair.replace}) {
+                    pieces.emplace_back(text);
+                    const std::size_t word = text.find_first_not_of(' ');
+                    if (word != std::string_view::npos) pieces.emplace_back(text.substr(word));
+                }
+    return pieces;
+}
+
+// Table pieces and bits, most of them followed by a space, some glued to a bit.
+std::string random_text(std::mt19937& rng, const std::vector<std::string>& table,
+                        std::size_t size) {
+    const auto bit = [&] { return kBits[rng() % kBits.size()]; };
+    std::string text;
+    while (text.size() < size) {
+        text += rng() % 2 == 0 ? table[rng() % table.size()] : bit();
+        const auto gap = rng() % 10;
+        if (gap < 6) text += ' ';
+        if (gap == 6) text += bit();
+    }
+    return text;
+}
+
+TEST(Equivalence, TranslationsMatchThePlainReplaceAllPipeline) {
+    const std::vector<std::string> table = table_pieces();
+    std::mt19937 rng(20240611);
+    std::uniform_int_distribution<std::size_t> small(0, 1500);
+    std::uniform_int_distribution<std::size_t> large(1500, 9000);
+    for (int n = 0; n < 200; ++n) {
+        std::string input = random_text(rng, table, n % 8 == 0 ? large(rng) : small(rng));
+        if (n % 5 == 0) input.insert(0, n % 10 == 0 ? "I " : "My ");
+        for (const auto& [direction, alex] :
+             {std::pair{Direction::VelkishToEnglish, false},
+              std::pair{Direction::EnglishToVelkish, false},
+              std::pair{Direction::EnglishToVelkish, true}}) {
+            ASSERT_EQ(translate(input, direction, alex), plain_translate(input, direction, alex))
+                << "text " << n << (alex ? ", Alex on" : "") << ": \"" << input << "\"";
+        }
+    }
+}
+
+// Random replace-alls on a small alphabet, so that occurrences are dense, run
+// into one another, straddle block edges, grow blocks past splitting and
+// empty them; each find is cut from the current text, up to past the length
+// searched block by block.
+TEST(Equivalence, IndexedTextMatchesPlainReplaceAll) {
+    std::mt19937 rng(7);
+    const std::string_view alphabet = "aab  |";
+    std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
+    const auto random_string = [&](std::size_t size) {
+        std::string s;
+        while (s.size() < size) s += alphabet[letter(rng)];
+        return s;
+    };
+    const std::size_t find_sizes[] = {1, 1, 2, 3, 4, 5, 7, 12, 40, 63, 64, 65, 90};
+    for (int round = 0; round < 80; ++round) {
+        std::string plain = random_string(std::uniform_int_distribution<std::size_t>(0, 5000)(rng));
+        IndexedText indexed(plain);
+        for (int step = 0; step < 30; ++step) {
+            std::string find;
+            const std::size_t size = find_sizes[rng() % std::size(find_sizes)];
+            if (plain.size() > size && rng() % 4 != 0)
+                find = plain.substr(rng() % (plain.size() - size), size);
+            else
+                find = random_string(size);
+            // Mostly the same length or a little longer or shorter; now and
+            // then much longer, or nothing at all.
+            std::string repl;
+            const auto kind = rng() % 10;
+            if (kind == 1) repl = random_string(find.size() * 4 + 10);
+            if (kind > 1) repl = random_string(find.size() - std::min<std::size_t>(find.size(), 2) + rng() % 5);
+            if (plain.size() > 20000) repl.clear();
+            indexed.replace_all(find, repl);
+            plain = plain_replace(plain, find, repl);
+            if (step % 13 == 12) {
+                indexed.trim_spaces();
+                plain = plain_trim(plain);
+            }
+            ASSERT_EQ(indexed.str(), plain) << "round " << round << ", step " << step
+                                            << ": \"" << find << "\" -> \"" << repl << "\"";
+        }
+    }
+}
+
+// Finds around the longest length searched block by block, each cut from a
+// fresh text at one position, so that at some positions they run as far past
+// a block edge as they can.
+TEST(Equivalence, LongFindsCutFromEveryPosition) {
+    std::mt19937 rng(11);
+    std::string text;
+    while (text.size() < 1200) text += static_cast<char>('a' + rng() % 26);
+    for (const std::size_t size : {62, 63, 64, 65}) {
+        for (std::size_t at = 0; at + size <= text.size(); ++at) {
+            const std::string find = text.substr(at, size);
+            IndexedText indexed(text);
+            indexed.replace_all(find, "#");
+            ASSERT_EQ(indexed.str(), plain_replace(text, find, "#")) << size << " at " << at;
+        }
+    }
+}
+
+// Every start position and text length around the sixteen and thirty-two
+// positions that the search tests at a time, finds of spaces included.
+TEST(Equivalence, FindTextMatchesStringViewFind) {
+    std::mt19937 rng(3);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text, find;
+        for (auto n = rng() % 100; n > 0; --n) text += "ab  "[rng() % 4];
+        for (auto n = rng() % 6; n > 0; --n) find += "ab  "[rng() % 4];
+        if (rng() % 3 == 0 && !text.empty()) find = text.substr(rng() % text.size(), rng() % 40);
+        for (std::size_t from = 0; from <= text.size() + 1; ++from)
+            ASSERT_EQ(find_text(text, find, from), std::string_view(text).find(find, from))
+                << "\"" << find << "\" in \"" << text << "\" from " << from;
+    }
+}
+
+TEST(Equivalence, TrimsSpacesOfAnyLength) {
+    const std::string spaces(3000, ' ');
+    const struct {
+        std::string text, trimmed;
+    } cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {spaces, ""},
+        {"  a b  ", "a b"},
+        {spaces + "a" + spaces, "a"},
+        {spaces + "a \n b" + spaces + "c\t" + spaces, "a \n b" + spaces + "c\t"},
+    };
+    for (const auto& c : cases) {
+        IndexedText indexed(c.text);
+        indexed.trim_spaces();
+        EXPECT_EQ(indexed.str(), c.trimmed) << c.text.size() << " characters";
+        indexed.replace_all("a", "x");  // still indexed right after trimming
+        EXPECT_EQ(indexed.str(), plain_replace(c.trimmed, "a", "x"));
+    }
+}
+
+}  // namespace
