@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 #include "window/form1.hpp"
 #include "window/readme.hpp"
@@ -377,6 +378,17 @@ private slots:
             form_.reset();
         }
         QVERIFY(QDir().rmdir("readme.txt"));
+
+        // A directory without write access, where permissions apply (not for root).
+        QVERIFY(QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::ExeOwner));
+        if (::geteuid() != 0) {
+            QVERIFY(!write_readme(".").empty());
+            Form1& f = open();
+            QTest::mouseClick(f.image[0], Qt::LeftButton);
+            QCOMPARE(fake_.messages.size(), 1);
+            form_.reset();
+        }
+        QVERIFY(QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         // A link named readme.txt is replaced, never written through.
         QFile elsewhere(here.filePath("elsewhere.txt"));
