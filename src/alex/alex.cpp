@@ -5,6 +5,7 @@
 #include "alex/narrator_pairs.hpp"
 #include "alex/replace_variants.hpp"
 #include "pipeline/punct.hpp"
+#include "pipeline/replace.hpp"
 
 namespace velkish {
 
@@ -68,9 +69,11 @@ void alex_emu(std::string& buffer, Observer& observer) {
         const std::string name = observer.ask_name(kPromptTitle, row->prompt);
         buffer = ReplaceString_special_case_1(buffer, row->find, narrator_opening(name, *row));
     }
+    // Most pairs find nothing: those are passed over without copying the buffer.
     for (const NarratorGroup& group : narrator_groups)
         for (const PhrasePair& pair : group.pairs)
-            buffer = group.replace(buffer, pair.find, pair.replace);
+            if (find_text(buffer, pair.find) != std::string::npos)
+                buffer = group.replace(buffer, pair.find, pair.replace);
     observer.hourglass(false);
 }
 
