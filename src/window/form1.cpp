@@ -347,7 +347,7 @@ void Form1::Form_Load() {
     txtSingle_Word->setFocus();
 }
 
-void Form1::readme() { write_readme(QDir::currentPath().toStdString()); }
+std::string Form1::readme() { return write_readme(QDir::currentPath().toStdString()); }
 
 void Form1::Command1_Click() { desktop_.quit(); }
 
@@ -445,7 +445,7 @@ void Form1::auto_translate() {
 }
 
 void Form1::image_Click(int) {
-    const std::string error = write_readme(QDir::currentPath().toStdString());
+    const std::string error = readme();
     if (!error.empty()) {
         desktop_.message(this, QStringLiteral("readme.txt could not be written: ") + qt(error));
         return;

@@ -87,7 +87,8 @@ public:
     void Translate_Word_1();
     void auto_translate();
 
-    void readme();
+    // Writes readme.txt into the current directory; what went wrong, or "".
+    std::string readme();
 
     // The start-up prompt of the input box and the prompt of the word box.
     static const QString kStartPrompt;
