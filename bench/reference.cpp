@@ -2,10 +2,10 @@
 
 #include "alex/narrator_pairs.hpp"
 #include "alex/replace_variants.hpp"
-#include "pipeline/articles.hpp"
-#include "pipeline/punct.hpp"
-#include "pipeline/replace.hpp"
-#include "pipeline/translate.hpp"
+#include "phrases/articles.hpp"
+#include "phrases/punct.hpp"
+#include "text/replace.hpp"
+#include "translation/translate.hpp"
 
 namespace velkish::bench {
 

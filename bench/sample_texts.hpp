@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "pipeline/pass_order.hpp"
+#include "translation/pass_order.hpp"
 
 namespace velkish::bench {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "pipeline/replace.hpp"
-#include "pipeline/translate.hpp"
+#include "text/replace.hpp"
+#include "translation/translate.hpp"
 #include "reference.hpp"
 #include "sample_texts.hpp"
 

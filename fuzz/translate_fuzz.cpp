@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "pipeline/observer.hpp"
-#include "pipeline/pass.hpp"
-#include "pipeline/punct.hpp"
-#include "pipeline/replace.hpp"
-#include "pipeline/translate.hpp"
+#include "translation/observer.hpp"
+#include "text/pass.hpp"
+#include "phrases/punct.hpp"
+#include "text/replace.hpp"
+#include "translation/translate.hpp"
 #include "utf8_check.hpp"
 
 namespace {

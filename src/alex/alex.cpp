@@ -4,8 +4,8 @@
 
 #include "alex/narrator_pairs.hpp"
 #include "alex/replace_variants.hpp"
-#include "pipeline/punct.hpp"
-#include "pipeline/replace.hpp"
+#include "phrases/punct.hpp"
+#include "text/pass.hpp"
 
 namespace velkish {
 
@@ -46,7 +46,7 @@ const Pronoun* leading_pronoun(std::string_view buffer) {
 // by the markers. Without a name the markers and the space before them are left
 // out ("There was me, that is, and I "): deleting two empty markers would leave
 // a spaced comma, which the end of the translation then closes up ("is,and").
-std::string narrator_opening(std::string_view name, const Pronoun& row) {
+std::string opening_with(std::string_view name, const Pronoun& row) {
     std::string opening;
     if (name.empty()) {
         opening = kOpening.substr(0, kOpening.size() - 2);  // "There was me, that is"
@@ -62,19 +62,22 @@ std::string narrator_opening(std::string_view name, const Pronoun& row) {
 
 }  // namespace
 
-void alex_emu(std::string& buffer, Observer& observer) {
-    observer.hourglass(true);
+void alex_emu(std::string& buffer, const AskName& ask_name) {
     apply_pass(buffer, pass_punct);
-    if (const Pronoun* row = leading_pronoun(buffer)) {
-        const std::string name = observer.ask_name(kPromptTitle, row->prompt);
-        buffer = ReplaceString_special_case_1(buffer, row->find, narrator_opening(name, *row));
-    }
-    // Most pairs find nothing: those are passed over without copying the buffer.
+    narrator_opening(buffer, ask_name);
+    narrator_pairs(buffer);
+}
+
+void narrator_opening(std::string& buffer, const AskName& ask_name) {
+    const Pronoun* row = leading_pronoun(buffer);
+    if (row == nullptr) return;
+    const std::string name = ask_name ? ask_name(kPromptTitle, row->prompt) : std::string();
+    replace_first_near_start(buffer, row->find, opening_with(name, *row));
+}
+
+void narrator_pairs(std::string& buffer) {
     for (const NarratorGroup& group : narrator_groups)
-        for (const PhrasePair& pair : group.pairs)
-            if (find_text(buffer, pair.find) != std::string::npos)
-                buffer = group.replace(buffer, pair.find, pair.replace);
-    observer.hourglass(false);
+        for (const PhrasePair& pair : group.pairs) group.replace(buffer, pair.find, pair.replace);
 }
 
 }  // namespace velkish

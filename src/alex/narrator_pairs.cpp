@@ -1,7 +1,7 @@
 #include "alex/narrator_pairs.hpp"
 
 #include "alex/replace_variants.hpp"
-#include "pipeline/replace.hpp"
+#include "text/replace.hpp"
 
 namespace velkish {
 
@@ -145,10 +145,10 @@ constexpr PhrasePair group_4_pairs[] = {
 }  // namespace
 
 const std::array<NarratorGroup, 4> narrator_groups{{
-    {ReplaceString, group_1_pairs},
-    {ReplaceString_special_case_2, group_2_pairs},
-    {ReplaceString_special_case_3, group_3_pairs},
-    {ReplaceString_special_case_4, group_4_pairs},
+    {replace_all, group_1_pairs},
+    {replace_all, group_2_pairs},
+    {replace_every_fifth, group_3_pairs},
+    {replace_from_400_one_per_5000, group_4_pairs},
 }};
 
 }  // namespace velkish

@@ -7,21 +7,20 @@
 #include <string>
 #include <string_view>
 
-#include "pipeline/pass.hpp"
+#include "text/pass.hpp"
 
 namespace velkish {
 
-// ReplaceString or one of its selective forms.
-using Replacer = std::string (*)(std::string_view pString, std::string_view Keyword,
-                                 std::string_view NewKeyWord);
+// replace_all or one of its selective forms.
+using Replacer = bool (*)(std::string& text, std::string_view find, std::string_view replacement);
 
 struct NarratorGroup {
     Replacer replace;
     std::span<const PhrasePair> pairs;
 };
 
-// 1: ReplaceString (54 pairs); 2: ReplaceString_special_case_2 (49);
-// 3: ReplaceString_special_case_3 (11); 4: ReplaceString_special_case_4 (5).
+// 1: replace_all (54 pairs); 2: replace_all (49); 3: replace_every_fifth (11);
+// 4: replace_from_400_one_per_5000 (5).
 extern const std::array<NarratorGroup, 4> narrator_groups;
 
 }  // namespace velkish

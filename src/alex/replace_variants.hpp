@@ -1,35 +1,29 @@
 #pragma once
-// Selective forms of ReplaceString that replace only some occurrences of a
-// text. Each takes the text, the find text and the replacement and returns the
-// new text. Positions and lengths count characters (code points of the UTF-8
-// text), from 1; there is no length bound. An empty Keyword returns pString
-// unchanged.
+// Selective forms of replace_all that replace only some occurrences of a
+// text, in place; each returns whether anything was replaced. Positions and
+// lengths count characters (code points of the UTF-8 text), from 1; there is
+// no length bound. An empty find changes nothing.
 
 #include <string>
 #include <string_view>
 
 namespace velkish {
 
-// Replaces the first occurrence of Keyword, and only when it begins at a
-// position no greater than the length of NewKeyWord (so an empty NewKeyWord
-// replaces nothing). Nothing else is replaced.
-std::string ReplaceString_special_case_1(std::string_view pString, std::string_view Keyword,
-                                         std::string_view NewKeyWord);
-
-// Replaces every occurrence: exactly what ReplaceString returns.
-std::string ReplaceString_special_case_2(std::string_view pString, std::string_view Keyword,
-                                         std::string_view NewKeyWord);
+// Replaces the first occurrence of `find`, and only when it begins at a
+// position no greater than the length of `replacement` (so an empty
+// replacement replaces nothing). Nothing else is replaced.
+bool replace_first_near_start(std::string& text, std::string_view find,
+                              std::string_view replacement);
 
 // Replaces the fifth, tenth, fifteenth ... occurrence. Occurrences are counted
 // without overlap (the search resumes right behind each one), and counting
 // starts again right behind every inserted text.
-std::string ReplaceString_special_case_3(std::string_view pString, std::string_view Keyword,
-                                         std::string_view NewKeyWord);
+bool replace_every_fifth(std::string& text, std::string_view find, std::string_view replacement);
 
 // Replaces the first occurrence that begins at position 400 or later; after
 // each replacement it passes over the 5000 characters behind the inserted
 // text and replaces the next occurrence that begins after them.
-std::string ReplaceString_special_case_4(std::string_view pString, std::string_view Keyword,
-                                         std::string_view NewKeyWord);
+bool replace_from_400_one_per_5000(std::string& text, std::string_view find,
+                                   std::string_view replacement);
 
 }  // namespace velkish

@@ -1,7 +1,7 @@
 #include "lookup/glossary.hpp"
 
-#include "pipeline/replace.hpp"
-#include "pipeline/translate.hpp"
+#include "text/replace.hpp"
+#include "text/trim.hpp"
 
 namespace velkish {
 

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "lookup/word_lists.hpp"
-#include "pipeline/replace.hpp"
+#include "text/replace.hpp"
+#include "text/utf8.hpp"
 
 namespace velkish {
 
@@ -12,25 +13,14 @@ namespace {
 constexpr int kEnter = 13;
 constexpr int kZeroKey = 48;
 
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The byte length of the character that starts at `at` (1 at the end).
+// The byte length of the character that starts at `at`.
 std::size_t char_size(std::string_view text, std::size_t at) {
-    std::size_t end = at + 1;
-    while (end < text.size() && is_continuation(text[end])) ++end;
-    return end - at;
-}
-
-std::size_t char_count(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return !is_continuation(c); }));
+    return skip_characters(text, at, 1) - at;
 }
 
 // The byte offset of character `index`, or the size when the text is shorter.
 std::size_t byte_offset(std::string_view text, std::size_t index) {
-    std::size_t at = 0;
-    for (; at < text.size() && index > 0; --index) at += char_size(text, at);
-    return at;
+    return std::min(skip_characters(text, 0, index), text.size());
 }
 
 // How many characters of `text` are exactly `character`.
@@ -78,10 +68,10 @@ void complete_with(TextBox& box, std::string_view item) {
     std::string& text = box.text;
     const std::size_t from = byte_offset(text, box.sel_start);
     text.erase(from, byte_offset(std::string_view(text).substr(from), box.sel_length));
-    const std::size_t kept = char_count(text);
-    if (char_count(item) > kept) text += item.substr(byte_offset(item, kept));
+    const std::size_t kept = character_count(text);
+    if (character_count(item) > kept) text += item.substr(byte_offset(item, kept));
     box.sel_start = kept;
-    box.sel_length = char_count(text) - kept;
+    box.sel_length = character_count(text) - kept;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "alex/alex.hpp"
 #include "alex/narrator_pairs.hpp"
 #include "alex/replace_variants.hpp"
-#include "pipeline/punct.hpp"
-#include "pipeline/replace.hpp"
-#include "pipeline/translate.hpp"
+#include "phrases/punct.hpp"
+#include "text/replace.hpp"
+#include "translation/translate.hpp"
 
 using namespace velkish;
 

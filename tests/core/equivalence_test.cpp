@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "alex/alex.hpp"
-#include "pipeline/articles.hpp"
-#include "pipeline/indexed_text.hpp"
-#include "pipeline/pass_order.hpp"
-#include "pipeline/punct.hpp"
-#include "pipeline/replace.hpp"
-#include "pipeline/translate.hpp"
+#include "phrases/articles.hpp"
+#include "text/indexed_text.hpp"
+#include "translation/pass_order.hpp"
+#include "phrases/punct.hpp"
+#include "text/replace.hpp"
+#include "translation/translate.hpp"
 
 using namespace velkish;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "pipeline/pass_order.hpp"
+#include "translation/pass_order.hpp"
 
 using namespace velkish;
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "pipeline/articles.hpp"
-#include "pipeline/drivers.hpp"
-#include "pipeline/pass_order.hpp"
-#include "pipeline/punct.hpp"
-#include "pipeline/replace.hpp"
-#include "pipeline/translate.hpp"
+#include "phrases/articles.hpp"
+#include "translation/drivers.hpp"
+#include "translation/pass_order.hpp"
+#include "phrases/punct.hpp"
+#include "text/replace.hpp"
+#include "translation/translate.hpp"
 
 using namespace velkish;
 

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "pipeline/translate.hpp"
+#include "translation/translate.hpp"
 
 namespace velkish {
 

@@ -1,8 +1,10 @@
 #pragma once
-// Velkish-to-English phrase passes (Velkish input).
-// Each group has a capitalised and a lowercase pass.
+// Velkish-to-English phrase passes.
+// Pass_<group>_<case>_<input>: case cap holds pairs that begin with a capital
+// (no space in front), low pairs between spaces that begin in lower case;
+// input n is Velkish text, e is English text.
 
-#include "pipeline/pass.hpp"
+#include "text/pass.hpp"
 
 namespace velkish {
 

@@ -1,6 +1,6 @@
-#include "pipeline/pass.hpp"
+#include "text/pass.hpp"
 
-#include "pipeline/replace.hpp"
+#include "text/replace.hpp"
 
 namespace velkish {
 

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "pipeline/pass.hpp"
+#include "text/pass.hpp"
 
 namespace velkish {
 

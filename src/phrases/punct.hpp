@@ -3,7 +3,7 @@
 // line break and tab between spaces so that each word stands between spaces;
 // pass_ditch_literal takes those spaces out again and deletes every "|".
 
-#include "pipeline/pass.hpp"
+#include "text/pass.hpp"
 
 namespace velkish {
 

@@ -1,4 +1,4 @@
-#include "pipeline/articles.hpp"
+#include "phrases/articles.hpp"
 
 namespace velkish {
 

@@ -1,7 +1,7 @@
-#include "pipeline/drivers.hpp"
+#include "translation/drivers.hpp"
 
-#include "pipeline/pass_order.hpp"
-#include "pipeline/punct.hpp"
+#include "phrases/punct.hpp"
+#include "translation/pass_order.hpp"
 
 namespace velkish {
 
@@ -31,20 +31,8 @@ void translate_text(IndexedText& buffer, Observer& observer) {
     run_driver(buffer, Direction::VelkishToEnglish, true, observer);
 }
 
-void translate_text(std::string& buffer, Observer& observer) {
-    IndexedText text(buffer);
-    translate_text(text, observer);
-    buffer = text.str();
-}
-
 void translate_text_e(IndexedText& buffer, bool alex_ran, Observer& observer) {
     run_driver(buffer, Direction::EnglishToVelkish, !alex_ran, observer);
-}
-
-void translate_text_e(std::string& buffer, bool alex_ran, Observer& observer) {
-    IndexedText text(buffer);
-    translate_text_e(text, alex_ran, observer);
-    buffer = text.str();
 }
 
 }  // namespace velkish

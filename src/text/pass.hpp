@@ -18,8 +18,8 @@ struct PhrasePass {
     std::span<const PhrasePair> pairs;
 };
 
-// Applies every pair of the pass, in order, with ReplaceString semantics:
-// each pair sees the result of all pairs before it.
+// Applies every pair of the pass, in order, with replace_all: each pair sees
+// the result of all pairs before it.
 void apply_pass(std::string& buffer, const PhrasePass& pass);
 
 }  // namespace velkish

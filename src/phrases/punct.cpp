@@ -1,4 +1,4 @@
-#include "pipeline/punct.hpp"
+#include "phrases/punct.hpp"
 
 namespace velkish {
 

@@ -1,20 +1,16 @@
 #pragma once
-// The replace-all primitive every pass is built on.
+// The replace-all primitive every pass is built on, and its substring search.
 
 #include <string>
 #include <string_view>
 
 namespace velkish {
 
-// Returns pString with every occurrence of Keyword replaced by NewKeyWord,
-// searching left to right, case-sensitively, and resuming right after each
-// inserted text (so occurrences never overlap and inserted text is never
-// searched again). An empty Keyword returns pString unchanged.
-std::string ReplaceString(std::string_view pString, std::string_view Keyword,
-                          std::string_view NewKeyWord);
-
-// The same replacement done in place; returns whether the text changed.
-bool replace_all(std::string& text, std::string_view Keyword, std::string_view NewKeyWord);
+// Replaces every occurrence of `find` in `text` by `replacement`, searching
+// left to right, case-sensitively, and resuming right after each inserted
+// text (so occurrences never overlap and inserted text is never searched
+// again). An empty find changes nothing. Returns whether anything was replaced.
+bool replace_all(std::string& text, std::string_view find, std::string_view replacement);
 
 // What text.find(find, from) returns, found many times faster when the find
 // begins with a common byte such as a space.

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pipeline/pass.hpp"
-#include "pipeline/replace.hpp"
+#include "text/pass.hpp"
+#include "text/replace.hpp"
 
 namespace velkish {
 
@@ -25,7 +25,7 @@ class IndexedText {
 public:
     explicit IndexedText(std::string_view text);
 
-    // ReplaceString on the text, in place.
+    // replace_all on the text.
     void replace_all(std::string_view find, std::string_view replacement);
 
     // Every pair of the pass, in order, as apply_pass does.

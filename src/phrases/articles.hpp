@@ -3,7 +3,7 @@
 // other letter becomes "a", judged by the next word's first letter alone.
 // Run in the order low, mid, cap.
 
-#include "pipeline/pass.hpp"
+#include "text/pass.hpp"
 
 namespace velkish {
 

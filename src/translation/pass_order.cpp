@@ -1,4 +1,4 @@
-#include "pipeline/pass_order.hpp"
+#include "translation/pass_order.hpp"
 
 #include "phrases/english_velkish_a_m/passes.hpp"
 #include "phrases/english_velkish_n_z/passes.hpp"

@@ -1,4 +1,4 @@
-#include "pipeline/replace.hpp"
+#include "text/replace.hpp"
 
 #include <bit>
 #include <cstdint>
@@ -18,38 +18,21 @@ bool matches_at(const char* p, std::string_view find) {
     return true;
 }
 
-// Appends source with every occurrence of find replaced, the first of them at `at`.
-void append_replaced(std::string& out, std::string_view source, std::string_view find,
-                     std::string_view replacement, std::size_t at) {
-    const TextFinder finder(find);
-    std::size_t from = 0;
-    do {
-        out += source.substr(from, at - from);
-        out += replacement;
-        from = at + find.size();
-        at = finder.in(source, from);
-    } while (at != std::string_view::npos);
-    out += source.substr(from);
-}
-
 }  // namespace
 
-std::string ReplaceString(std::string_view pString, std::string_view Keyword,
-                          std::string_view NewKeyWord) {
-    const std::size_t at = Keyword.empty() ? std::string_view::npos : find_text(pString, Keyword);
-    if (at == std::string_view::npos) return std::string(pString);
-    std::string out;
-    out.reserve(pString.size() + NewKeyWord.size());
-    append_replaced(out, pString, Keyword, NewKeyWord, at);
-    return out;
-}
-
-bool replace_all(std::string& text, std::string_view Keyword, std::string_view NewKeyWord) {
-    const std::size_t at = Keyword.empty() ? std::string_view::npos : find_text(text, Keyword);
-    if (at == std::string_view::npos) return false;
+bool replace_all(std::string& text, std::string_view find, std::string_view replacement) {
+    const std::size_t first = find.empty() ? std::string_view::npos : find_text(text, find);
+    if (first == std::string_view::npos) return false;
     static thread_local std::string out;  // kept, so that its storage is reused
     out.clear();
-    append_replaced(out, text, Keyword, NewKeyWord, at);
+    const TextFinder finder(find);
+    std::size_t from = 0;
+    for (std::size_t at = first; at != std::string_view::npos; at = finder.in(text, from)) {
+        out.append(text, from, at - from);
+        out += replacement;
+        from = at + find.size();
+    }
+    out.append(text, from);
     text.swap(out);
     return true;
 }

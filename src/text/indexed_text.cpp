@@ -1,10 +1,10 @@
-#include "pipeline/indexed_text.hpp"
+#include "text/indexed_text.hpp"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "pipeline/replace.hpp"
+#include "text/replace.hpp"
 
 namespace velkish {
 
