@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextCursor>
+#include <utility>
 
 namespace velkish {
 
@@ -15,6 +16,29 @@ qsizetype character_count(QStringView text) {
     qsizetype count = 0;
     for (QChar c : text) count += !c.isLowSurrogate();
     return count;
+}
+
+QString with_crlf(QStringView text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
+            c == QChar::LineSeparator) {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            out += u"\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString with_lf(QStringView text) {
+    QString out = text.toString();
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(u'\r', u'\n');
+    return out;
 }
 
 QString first_characters(const QString& text, qsizetype characters) {
@@ -26,6 +50,12 @@ QString first_characters(const QString& text, qsizetype characters) {
 }
 
 MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {}
+
+QString MultiLineBox::text() const { return with_crlf(document()->toRawText()); }
+
+QString MultiLineBox::selectedText() const { return with_crlf(textCursor().selectedText()); }
+
+void MultiLineBox::setText(const QString& text) { setPlainText(with_lf(text)); }
 
 qsizetype MultiLineBox::room() const {
     if (max_length_ <= 0) return std::numeric_limits<qsizetype>::max();
@@ -55,7 +85,7 @@ void MultiLineBox::insertFromMimeData(const QMimeData* source) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    textCursor().insertText(first_characters(source->text(), room()));
+    textCursor().insertText(first_characters(with_lf(source->text()), room()));
     ensureCursorVisible();
 }
 
@@ -70,21 +100,37 @@ void MultiLineBox::inputMethodEvent(QInputMethodEvent* event) {
     QPlainTextEdit::inputMethodEvent(event);
 }
 
+namespace {
+
+// Whether a release is a click: the left button, let go over the control, and
+// not the end of a double-click, whose first release was the click.
+bool is_click(const QWidget* control, const QMouseEvent* event, bool& after_double_click) {
+    if (event->button() != Qt::LeftButton) return false;
+    if (std::exchange(after_double_click, false)) return false;
+    return control->rect().contains(event->position().toPoint());
+}
+
+}  // namespace
+
 void LineBox::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (is_click(this, event, after_double_click_)) emit clicked();
 }
 
 void LineBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);  // selects the word first
+    if (event->button() == Qt::LeftButton) after_double_click_ = true;
     emit doubleClicked();
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (is_click(this, event, after_double_click_)) emit clicked();
+}
+
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) after_double_click_ = true;
+    event->accept();
 }
 
 namespace {

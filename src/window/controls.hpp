@@ -1,7 +1,9 @@
 #pragma once
 // The window's control kinds, where Qt's own widgets lack an event the window
-// handles: double-clicks after the word selection, clicks on pictures and on
-// a read-only line, a length limit on multi-line boxes, the status lamps.
+// handles or handle it otherwise than the window's design: double-clicks after
+// the word selection, one click per double-click on pictures and on a
+// read-only line, CR LF line breaks and a length limit on multi-line boxes,
+// clicks anywhere on option buttons and check boxes, the status lamps.
 
 #include <QCheckBox>
 #include <QColor>
@@ -12,15 +14,23 @@
 
 namespace velkish {
 
-// A multi-line text box. Typing, pasting and dropping are held to the maximum
-// length in characters (a paste is cut at the limit); what the program writes
-// is not limited.
+// A multi-line text box whose text, as the program reads and writes it, has
+// every line break as CR LF. Typing, pasting and dropping are held to the
+// maximum length in characters, a line break counting as one (a paste is cut
+// at the limit); what the program writes is not limited.
 class MultiLineBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit MultiLineBox(QWidget* parent = nullptr);
     void setMaxLength(int characters) { max_length_ = characters; }
     int maxLength() const { return max_length_; }
+
+    // The text exactly as it stands (no-break spaces kept), line breaks CR LF.
+    QString text() const;
+    // The selected text, line breaks CR LF.
+    QString selectedText() const;
+    // Shows `text`, whose line breaks may be CR LF, a bare CR or a bare LF.
+    void setText(const QString& text);
 
 signals:
     void doubleClicked();
@@ -37,7 +47,8 @@ private:
     int max_length_ = 0;  // 0: no limit
 };
 
-// A single-line text box that reports clicks and double-clicks.
+// A single-line text box that reports clicks and double-clicks. A double-click
+// is one click and one double-click, not two clicks.
 class LineBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -50,9 +61,12 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool after_double_click_ = false;  // the coming release ends a double-click
 };
 
-// A picture that reports a click on it.
+// A picture that reports a click on it, once per double-click too.
 class ImageBox : public QLabel {
     Q_OBJECT
 public:
@@ -63,15 +77,21 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool after_double_click_ = false;
 };
 
-// Option buttons and check boxes whose caption wraps onto a second line
-// when it is wider than the control.
+// Option buttons and check boxes that take a click anywhere in their
+// rectangle, and whose caption wraps onto a second line when it is wider
+// than the control.
 class OptionButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
 protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -80,6 +100,7 @@ public:
     using QCheckBox::QCheckBox;
 
 protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -97,6 +118,13 @@ private:
     QColor fill_;
     QColor border_;
 };
+
+// `text` with every line break as CR LF: CR LF, a bare CR, a bare LF and the
+// paragraph and line separators of a Qt text are each one line break.
+QString with_crlf(QStringView text);
+
+// `text` with every line break (CR LF, a bare CR or LF) as LF.
+QString with_lf(QStringView text);
 
 // The number of characters (code points) of a text.
 qsizetype character_count(QStringView text);

@@ -56,27 +56,36 @@ QString qt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The text of a multi-line box exactly as it stands (no-break spaces kept).
-QString text_of(const MultiLineBox* box) {
-    QString text = box->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return text;
+// The text of a multi-line box as the core takes it: exactly as it stands
+// (no-break spaces kept), every line break CR LF.
+QString text_of(const MultiLineBox* box) { return box->text(); }
+
+// The character code a key press hands the key-press handlers: 13 for Enter,
+// 8 Backspace, 27 Escape, control codes for Ctrl with a letter, else the
+// character typed. 0 for a key that types no character: Tab (it moves the
+// focus), Delete, arrows, Home, End, function keys, Shift.
+int key_ascii(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+        case Qt::Key_Delete: return 0;
+        default: break;
+    }
+    const QString text = event->text();
+    return text.isEmpty() ? 0 : text.at(0).unicode();
 }
 
-// The selected text of a multi-line box, line breaks as "\n".
-QString selected_text(const MultiLineBox* box) {
-    QString text = box->textCursor().selectedText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return text;
-}
-
-// The key code a released key has in the word box's key scheme: letters as
-// their capital, digits as themselves, Backspace 8, Enter 13, Space 32,
-// Delete 46, arrows and other editing keys below 48, the rest above 48.
+// The key code of a key in the word box's key scheme: letters A to Z as their
+// capital, digits as themselves, keypad digits 96 to 105, other letters above
+// 48 too, Backspace 8, Enter 13, Space 32, Delete 46, arrows and other
+// editing keys below 48, punctuation and function keys above 48.
 int key_code(const QKeyEvent* event) {
     const int key = event->key();
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return (keypad ? 96 : '0') + (key - Qt::Key_0);
     switch (key) {
         case Qt::Key_Backspace: return 8;
         case Qt::Key_Tab: return 9;
@@ -100,8 +109,10 @@ int key_code(const QKeyEvent* event) {
         default: break;
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
-    if (key == 0 || key >= Qt::Key_Escape) return 0;  // other keys without a character
-    return 186;                                          // punctuation keys
+    if (key > 0 && key < Qt::Key_Escape) return 186;  // punctuation and letters beyond A to Z
+    // A key the toolkit cannot name is a letter key when it types a letter.
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isLetter() ? 186 : 0;
 }
 
 }  // namespace
@@ -110,7 +121,9 @@ Desktop Desktop::system() {
     return {
         [](const QUrl& url) { return QDesktopServices::openUrl(url); },
         [](QWidget* parent, const QString& text) {
-            QMessageBox::information(parent, QApplication::applicationName(), text);
+            QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
+                            QMessageBox::Ok, parent);
+            box.exec();
         },
         [](QWidget* parent, const QString& title, const QString& prompt) {
             bool ok = false;
@@ -302,25 +315,38 @@ void Form1::wire_events() {
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
-// Keys, before the control sees them: Enter for the default button, and the
-// key handlers of the text boxes.
+// Keys, before the control sees them: Enter for a focused command button or
+// else the default button, and the key handlers of the text boxes.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && defaultButton()) {
-            cmdChange->click();
-            return true;
+        if (watched == txtSingle_Word && key->nativeScanCode() != 0)
+            keys_down_[key->nativeScanCode()] = key_code(key);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            auto* button = qobject_cast<QPushButton*>(watched);
+            if (!button && defaultButton()) button = cmdChange;
+            if (button) {
+                button->click();
+                return true;
+            }
         }
-        if (key->text().isEmpty()) return false;
-        const int ascii = enter ? 13 : key->text().at(0).unicode();
+        const int ascii = key_ascii(key);
+        if (ascii == 0) return false;
         if (watched == TxtString[1]) TxtString_KeyPress(1);
         if (watched == TxtString[2]) TxtString_KeyPress(2);
         if (watched == txtSingle_Word) txtSingle_Word_KeyPress(ascii);
         if (watched == txtDelim) txtDelim_KeyPress(ascii);
     } else if (event->type() == QEvent::KeyRelease && watched == txtSingle_Word) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) txtSingle_Word_KeyUp(key_code(key));
+        if (key->isAutoRepeat()) return false;
+        // A release has the key code of its press: the toolkit may no longer
+        // name a key whose mapping changed while it was down.
+        int code = key_code(key);
+        if (auto pressed = keys_down_.find(key->nativeScanCode()); pressed != keys_down_.end()) {
+            code = pressed->second;
+            keys_down_.erase(pressed);
+        }
+        txtSingle_Word_KeyUp(code);
     }
     return false;
 }
@@ -390,12 +416,12 @@ void Form1::TxtString_KeyPress(int) {
 }
 
 void Form1::TxtString_DblClick(int index) {
-    selectedText = selected_text(TxtString[index]);
+    selectedText = TxtString[index]->selectedText();
     auto_translate();
 }
 
 void Form1::Text1_DblClick() {
-    selectedText = selected_text(Text1);
+    selectedText = Text1->selectedText();
     auto_translate();
 }
 
@@ -528,7 +554,8 @@ void Form1::write(QLineEdit* box, const QString& text) {
 }
 
 void Form1::write(MultiLineBox* box, const QString& text) {
-    if (text_of(box) != text) box->setPlainText(text);
+    const QString crlf = with_crlf(text);
+    if (box->text() != crlf) box->setText(crlf);
 }
 
 void Form1::setDefaultButton(bool on) { cmdChange->setDefault(on); }

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "lookup/word_box.hpp"
@@ -116,6 +117,7 @@ private:
     void set_word_box_state(const WordBoxState& state);
 
     Desktop desktop_;
+    std::map<quint32, int> keys_down_;  // word box: native scan code of a key down, its key code
     friend class FormObserver;
 };
 

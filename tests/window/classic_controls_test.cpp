@@ -1,0 +1,382 @@
+// The window's controls as a user meets them: line breaks, clicks, Enter on
+// buttons, keys that type nothing, completion keys, the icon, double-clicks
+// and message boxes, all through real key and mouse events, headless.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTest>
+#include <QTimer>
+
+#include "window/form1.hpp"
+#include "window/twips.hpp"
+
+using namespace velkish;
+
+namespace {
+
+struct FakeDesktop {
+    QStringList opened;
+    int quits = 0;
+
+    Desktop desktop() {
+        return {
+            [this](const QUrl& url) {
+                opened << url.toString();
+                return true;
+            },
+            [](QWidget*, const QString&) {},
+            [](QWidget*, const QString&, const QString&) { return QStringLiteral("Pete"); },
+            [this] { ++quits; },
+        };
+    }
+};
+
+// A click of a key that types nothing, with the text the X11 platform gives
+// it: Tab and Delete come with one, the other keys without.
+void click_key(QWidget* widget, Qt::Key key) {
+    const QString text = key == Qt::Key_Tab      ? QStringLiteral("\t")
+                         : key == Qt::Key_Delete ? QStringLiteral("\x7f")
+                                                 : QString();
+    QTest::sendKeyEvent(QTest::Click, widget, key, text, Qt::NoModifier);
+}
+
+// Sends a key the way an X server may hand over a key mapped only while it
+// is down: the press names the key, the release has only its scan code.
+void key_with_native_code(QWidget* box, Qt::Key key, const QString& text, int release_key,
+                          const QString& release_text, quint32 scan_code) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, scan_code, 0, 0, text);
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, release_key, Qt::NoModifier, scan_code, 0, 0,
+                      release_text);
+    QApplication::sendEvent(box, &release);
+}
+
+}  // namespace
+
+class ClassicControlsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    FakeDesktop fake_;
+    std::unique_ptr<Form1> form_;
+
+    Form1& open() {
+        fake_ = FakeDesktop{};
+        form_ = std::make_unique<Form1>(fake_.desktop());
+        form_->show();
+        QApplication::setActiveWindow(form_.get());
+        return *form_;
+    }
+
+    // A click through the window at a point of a control, as the pointer gives it.
+    void click(Form1& f, QWidget* control, QPoint at) {
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, control->mapTo(&f, at));
+    }
+
+    // Loads the word list of the word's first letter ("b", Backspace loads
+    // the b list), then adds the word to it with Enter, once another box has
+    // taken the default role from "Translate". Leaves the word box empty.
+    void add_word(Form1& f, const QString& word) {
+        f.txtSingle_Word->setFocus();
+        QTest::keyClicks(f.txtSingle_Word, word.left(1));
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_Backspace);
+        f.txtSingle_Word->setText(word);
+        f.TxtString[1]->setFocus();
+        QTest::keyClick(f.TxtString[1], Qt::Key_X);
+        f.txtSingle_Word->setFocus();
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_Return);
+        QVERIFY(f.txtList->text().endsWith("," + word));
+        f.txtSingle_Word->clear();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(QDir::setCurrent(dir_.path())); }
+    void cleanup() { form_.reset(); }
+
+    void multiLineTextTranslatesLineByLine_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("alex");
+        QTest::addColumn<QString>("pasted");  // empty: the lines are typed with Enter
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("Velkish, typed") << false << false << QString()
+                                        << QStringList{"droog", "droog", "droog"}
+                                        << QStringLiteral("friend\nfriend\nfriend");
+        QTest::newRow("English, typed") << true << false << QString()
+                                        << QStringList{"He had a knife", "He had money"}
+                                        << QStringLiteral("He had a nozh\nHe had cutter");
+        QTest::newRow("Alex, typed") << true << true << QString()
+                                     << QStringList{"Good morning", "my friend", "money"}
+                                     << QStringLiteral("Real dobby morning\nmy droog\ncutter");
+        QTest::newRow("Velkish, typed, spaces trimmed, line break kept")
+            << false << false << QString() << QStringList{" ", "droog  "}
+            << QStringLiteral("\nfriend");
+        QTest::newRow("Velkish, pasted CR LF, CR and LF")
+            << false << false << QStringLiteral("droog\r\ndroog\rdroog\ndroog") << QStringList{}
+            << QStringLiteral("friend\nfriend\nfriend\nfriend");
+    }
+
+    void multiLineTextTranslatesLineByLine() {
+        QFETCH(bool, english);
+        QFETCH(bool, alex);
+        QFETCH(QString, pasted);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, output);
+        Form1& f = open();
+        if (english) QTest::mouseClick(f.Option2, Qt::LeftButton);
+        if (alex) QTest::mouseClick(f.Check1, Qt::LeftButton);
+
+        MultiLineBox* input = f.TxtString[2];
+        input->setFocus();
+        input->selectAll();
+        if (pasted.isEmpty()) {
+            for (const QString& line : lines) {
+                if (&line != &lines.first()) QTest::keyClick(input, Qt::Key_Return);
+                QTest::keyClicks(input, line);
+            }
+        } else {
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(input->document()->blockCount(), output.count('\n') + 1);
+
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(f.TxtString[1]->toPlainText(), output);
+        QCOMPARE(f.TxtString[1]->text(), QString(output).replace("\n", "\r\n"));
+
+        // Nothing changed since: the next click writes neither box.
+        QSignalSpy input_changes(input, &QPlainTextEdit::textChanged);
+        QSignalSpy output_changes(f.TxtString[1], &QPlainTextEdit::textChanged);
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(input_changes.size() + output_changes.size(), 0);
+
+        // The double-click lookup takes a word of the second line.
+        QTextCursor cursor(f.TxtString[1]->document()->findBlockByNumber(1));
+        cursor.movePosition(QTextCursor::Right);
+        const QPoint at = f.TxtString[1]->cursorRect(cursor).center();
+        QTest::mouseDClick(f.TxtString[1]->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(f.txtSingle_Word->text(), output.section('\n', 1, 1).section(' ', 0, 0).toLower());
+    }
+
+    // A line break counts as one character towards the 30,000, however it came in.
+    void aLineBreakIsOneCharacterOfTheLimit() {
+        Form1& f = open();
+        MultiLineBox* input = f.TxtString[2];
+        input->clear();
+        input->setFocus();
+        QApplication::clipboard()->setText(QString(29998, 'a') + "\r\nbbb");
+        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(input->text(), QString(29998, 'a') + "\r\nb");
+        QTest::keyClick(input, Qt::Key_Return);  // full: no room for another line break
+        QCOMPARE(input->toPlainText().size(), 30000);
+
+        QTest::keyClick(input, Qt::Key_Backspace);
+        QTest::keyClick(input, Qt::Key_Return);
+        QCOMPARE(input->text(), QString(29998, 'a') + "\r\n\r\n");
+    }
+
+    void clickAnywhereOnOptionsAndCheckBox() {
+        Form1& f = open();
+        QSignalSpy option1(f.Option1, &QAbstractButton::clicked);
+        QSignalSpy option2(f.Option2, &QAbstractButton::clicked);
+        QSignalSpy check(f.Check1, &QAbstractButton::clicked);
+        const QRect r = f.Option1->rect();  // all three are the same size
+        const QPoint corners[] = {{1, 1}, {r.width() - 2, 1}, {1, r.height() - 2},
+                                  {r.width() - 2, r.height() - 2}};
+        int n = 0;
+        for (const QPoint at : corners) {
+            ++n;
+            click(f, f.Option2, at);
+            QVERIFY2(f.Option2->isChecked(), qPrintable(QString("corner %1").arg(n)));
+            QCOMPARE(f.Option2->property("backColour").toUInt(), kDarkGrey);
+            click(f, f.Option1, at);
+            QVERIFY(f.Option1->isChecked());
+            QCOMPARE(f.Option1->property("backColour").toUInt(), kDarkGrey);
+            QCOMPARE(option1.size(), n);
+            QCOMPARE(option2.size(), n);
+        }
+
+        click(f, f.Option2, corners[0]);
+        QVERIFY(f.Check1->isVisible());
+        n = 0;
+        for (const QPoint at : corners) {
+            ++n;
+            click(f, f.Check1, at);
+            QCOMPARE(check.size(), n);
+            QCOMPARE(f.Check1->isChecked(), n % 2 == 1);
+            QCOMPARE(f.Check1->property("backColour").toUInt(), n % 2 == 1 ? kDarkGrey : kBlack);
+        }
+    }
+
+    void enterOnAFocusedButton() {
+        Form1& f = open();
+        QSignalSpy translate(f.cmdChange, &QAbstractButton::clicked);
+
+        // After an edit "Translate" is not the default; Tab to it and Enter clicks it.
+        f.TxtString[2]->setFocus();
+        f.TxtString[2]->selectAll();
+        QTest::keyClicks(f.TxtString[2], "droog");
+        QVERIFY(!f.defaultButton());
+        click_key(f.TxtString[2], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.cmdChange);
+        QTest::keyClick(f.cmdChange, Qt::Key_Return);
+        QCOMPARE(translate.size(), 1);
+        QCOMPARE(f.TxtString[1]->toPlainText(), QStringLiteral("friend"));
+
+        // The default button itself, focused, is clicked once.
+        QTest::keyClicks(f.txtSingle_Word, "x");
+        QVERIFY(f.defaultButton());
+        f.cmdChange->setFocus();
+        QTest::keyClick(f.cmdChange, Qt::Key_Enter);
+        QCOMPARE(translate.size(), 2);
+
+        // "Translate" holds the role, but the focused "Exit" takes Enter.
+        QTest::keyClicks(f.txtSingle_Word, "x");
+        QVERIFY(f.defaultButton());
+        f.TxtString[1]->setFocus();
+        click_key(f.TxtString[1], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.Command1);
+        QTest::keyClick(f.Command1, Qt::Key_Return);
+        QCOMPARE(fake_.quits, 1);
+        QCOMPARE(translate.size(), 2);
+    }
+
+    void keysThatTypeNothingLeaveThePrompts() {
+        Form1& f = open();
+        const Qt::Key keys[] = {Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                Qt::Key_Home,   Qt::Key_End,  Qt::Key_F2,    Qt::Key_Shift,
+                                Qt::Key_Insert, Qt::Key_Tab};
+        for (QWidget* box : std::initializer_list<QWidget*>{f.txtSingle_Word, f.TxtString[1]}) {
+            for (Qt::Key key : keys) {
+                box->setFocus();
+                f.txtSingle_Word->end(false);
+                click_key(box, key);
+                QCOMPARE(f.txtSingle_Word->text(), Form1::kWordPrompt);
+                QCOMPARE(f.TxtString[2]->toPlainText(), Form1::kStartPrompt);
+                QCOMPARE(f.txtList->text(), QString());
+            }
+        }
+        // Tab from the word box on to the input box and beyond.
+        f.txtSingle_Word->setFocus();
+        for (int i = 0; i < 4; ++i) click_key(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.cmdChange);
+        QCOMPARE(f.txtSingle_Word->text(), Form1::kWordPrompt);
+        QCOMPARE(f.TxtString[2]->toPlainText(), Form1::kStartPrompt);
+    }
+
+    void keysThatTypeNothingKeepTheWordList() {
+        Form1& f = open();
+        add_word(f, "foobar");
+        const QString list = f.txtList->text();
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_F);
+        QCOMPARE(f.txtSingle_Word->text(), QStringLiteral("fag"));
+        for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Home}) {
+            click_key(f.txtSingle_Word, key);
+            QCOMPARE(f.txtList->text(), list);
+        }
+        f.txtSingle_Word->clear();
+        QTest::keyClicks(f.txtSingle_Word, "foob");
+        QCOMPARE(f.txtSingle_Word->text(), QStringLiteral("foobar"));
+        QCOMPARE(f.txtSingle_Word->selectedText(), QStringLiteral("ar"));
+    }
+
+    void keypadDigitsComplete() {
+        Form1& f = open();
+        add_word(f, "b007");
+        QTest::keyClicks(f.txtSingle_Word, "b");
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_0);  // the main "0" does not complete
+        QCOMPARE(f.txtSingle_Word->text(), QStringLiteral("b0"));
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_0, Qt::KeypadModifier);
+        QCOMPARE(f.txtSingle_Word->text(), QStringLiteral("b007"));
+        QCOMPARE(f.txtSingle_Word->selectedText(), QStringLiteral("7"));
+    }
+
+    void keysThatTypeALetterComplete_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("releaseKey");
+        QTest::addColumn<QString>("releaseText");
+        QTest::addColumn<uint>("scanCode");
+        const int eacute = Qt::Key_Eacute;
+        const QString e = QStringLiteral("é"), y = QStringLiteral("ÿ"), zhe = QStringLiteral("ж");
+        QTest::newRow("é, a key the toolkit names") << eacute << e << eacute << e << 0u;
+        QTest::newRow("ÿ, a key it cannot name") << 0 << y << 0 << y << 0u;
+        QTest::newRow("é, mapped only while down") << eacute << e << 0 << QString() << 8u;
+        QTest::newRow("ж, beyond Latin-1") << 0x416 << zhe << 0x416 << zhe << 0u;
+    }
+
+    void keysThatTypeALetterComplete() {
+        QFETCH(int, key);
+        QFETCH(QString, letter);
+        QFETCH(int, releaseKey);
+        QFETCH(QString, releaseText);
+        QFETCH(uint, scanCode);
+        Form1& f = open();
+        const QString word = "b" + letter + "b" + letter;
+        add_word(f, word);
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_B);
+        key_with_native_code(f.txtSingle_Word, Qt::Key(key), letter, releaseKey, releaseText,
+                             scanCode);
+        QCOMPARE(f.txtSingle_Word->text(), word);
+        QCOMPARE(f.txtSingle_Word->selectedText(), "b" + letter);
+    }
+
+    void windowCarriesTheIcon() {
+        Form1& f = open();
+        QVERIFY(!f.windowIcon().isNull());
+        QVERIFY(f.windowIcon().availableSizes().contains(QSize(32, 32)));
+        QCOMPARE(f.windowIcon().pixmap(32, 32).toImage().size(), QSize(32, 32));
+    }
+
+    void doubleClickOpensOnce() {
+        Form1& f = open();
+        const auto double_click = [&](QWidget* control) {
+            QTest::mouseDClick(f.windowHandle(), Qt::LeftButton, {},
+                               control->mapTo(&f, control->rect().center()));
+        };
+        double_click(f.image[0]);
+        QCOMPARE(fake_.opened.size(), 1);
+        QVERIFY(fake_.opened[0].endsWith("/readme.txt"));
+        double_click(f.image[1]);
+        QCOMPARE(fake_.opened.size(), 2);
+        double_click(f.Text3);
+        QCOMPARE(fake_.opened.size(), 3);
+        QCOMPARE(fake_.opened[2], QStringLiteral("http://www.example.org/velkish/"));
+
+        // A click after a double-click is a click again.
+        click(f, f.Text3, f.Text3->rect().center());
+        click(f, f.image[0], QPoint(5, 5));
+        QCOMPARE(fake_.opened.size(), 5);
+    }
+
+    void messageBoxHasNoIcon() {
+        QApplication::setApplicationName(QStringLiteral("Velkish Translator"));
+        QMessageBox::Icon icon = QMessageBox::Information;
+        QMessageBox::StandardButtons buttons;
+        QString title, text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            icon = box->icon();
+            buttons = box->standardButtons();
+            title = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        Desktop::system().message(nullptr, QStringLiteral("Error: no free separator."));
+        QCOMPARE(icon, QMessageBox::NoIcon);
+        QCOMPARE(buttons, QMessageBox::Ok);
+        QCOMPARE(title, QStringLiteral("Velkish Translator"));
+        QCOMPARE(text, QStringLiteral("Error: no free separator."));
+    }
+};
+
+QTEST_MAIN(ClassicControlsTest)
+#include "classic_controls_test.moc"
