@@ -10,10 +10,8 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "alex/alex.hpp"
 #include "lookup/glossary.hpp"
 #include "lookup/word_box.hpp"
-#include "translation/drivers.hpp"
 #include "translation/translate.hpp"
 #include "window/pictures.hpp"
 #include "window/readme.hpp"
@@ -139,6 +137,11 @@ Desktop Desktop::system() {
 class FormObserver : public Observer {
 public:
     explicit FormObserver(Form1& form) : form_(form) {}
+    // The trimmed input goes back into the input box; every later step's
+    // text is the working buffer, which the output box holds.
+    void step(Step step, std::string_view text) override {
+        form_.write(form_.TxtString[step == Step::trimmed_input ? 2 : 1], qt(text));
+    }
     void hourglass(bool on) override { form_.hourglass(on); }
     void lamps_lit(int count) override { form_.set_lamps(count); }
     std::string ask_name(std::string_view title, std::string_view prompt) override {
@@ -379,28 +382,16 @@ void Form1::Command1_Click() { desktop_.quit(); }
 
 void Form1::cmdChange_Click() {
     Translate_Word_1();
-    const bool velkish_input = Option1->isChecked();
-    const bool alex = Check1->isChecked();
+    const Direction direction =
+        Option1->isChecked() ? Direction::VelkishToEnglish : Direction::EnglishToVelkish;
     if (!text_of(TxtString[2]).isEmpty() && textChanged == 1) {
-        write(TxtString[2], qt(trim_spaces(utf8(text_of(TxtString[2])))));
-        std::string buffer = pad(utf8(text_of(TxtString[2])));
-        write(TxtString[1], qt(buffer));
-        FormObserver observer(*this);
-        if (velkish_input) {
-            translate_text(buffer, observer);
-        } else {
-            if (alex) {
-                alex_emu(buffer, observer);
-                write(TxtString[1], qt(buffer));
-            }
-            translate_text_e(buffer, alex, observer);
-        }
-        write(TxtString[1], qt(buffer));
-        write(TxtString[1], qt(trim_spaces(buffer)));
+        FormObserver observer(*this);  // writes the boxes as the steps end
+        translate(utf8(text_of(TxtString[2])), direction, Check1->isChecked(), observer);
+    } else {
+        std::string output = utf8(text_of(TxtString[1]));
+        article_passes(output);
+        write(TxtString[1], qt(output));
     }
-    std::string output = utf8(text_of(TxtString[1]));
-    article_passes(output);
-    write(TxtString[1], qt(output));
     textChanged = 0;
     set_lamps(5);
 }

@@ -13,8 +13,8 @@
 
 #include "lookup/glossary.hpp"
 #include "lookup/word_lists.hpp"
-#include "pipeline/pass_order.hpp"
-#include "pipeline/replace.hpp"
+#include "translation/pass_order.hpp"
+#include "text/replace.hpp"
 
 using namespace velkish;
 

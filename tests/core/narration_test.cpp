@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "pipeline/translate.hpp"
+#include "translation/translate.hpp"
 
 using namespace velkish;
 

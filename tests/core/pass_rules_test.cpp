@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "pipeline/pass.hpp"
-#include "pipeline/punct.hpp"
-#include "pipeline/translate.hpp"
+#include "text/pass.hpp"
+#include "phrases/punct.hpp"
+#include "translation/translate.hpp"
 
 using namespace velkish;
 
