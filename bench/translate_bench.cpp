@@ -1,7 +1,8 @@
 // Whole translations of ordinary and table-dense texts in both directions,
 // timed against the straightforward reference and against the floor of one
-// memchr scan of the buffer per pass, at 1,000 to 300,000 characters. A
-// summary of the medians, with the ratios, is printed at the end.
+// memchr scan of the buffer per pass that the translation runs, at 1,000 to
+// 300,000 characters. A summary of the medians, with the ratios, is printed at
+// the end.
 
 #include <benchmark/benchmark.h>
 
@@ -9,9 +10,13 @@
 #include <cstring>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "alex/narrator_pairs.hpp"
+#include "phrases/articles.hpp"
+#include "phrases/punct.hpp"
 #include "text/replace.hpp"
 #include "translation/translate.hpp"
 #include "reference.hpp"
@@ -51,7 +56,19 @@ const Sample samples[] = {
 
 constexpr std::size_t kSizes[] = {1000, 30000, 300000};
 constexpr std::size_t kCompared = 30000;  // the size at which the ratios are reported
-constexpr int kScansPerTranslation = 112;
+
+// The passes that one translation of the sample runs: pass_punct (inside Alex
+// emulation when that runs), the direction's phrase passes, pass_ditch_literal
+// and the article passes; Alex emulation adds its groups of narrator pairs.
+std::size_t passes_run(const Sample& sample) {
+    const PhrasePass* const around[] = {&pass_punct, &pass_ditch_literal, &Pass_a_an_low,
+                                        &Pass_a_an_mid, &Pass_a_an_cap};
+    const bool alex = sample.alex && sample.direction == Direction::EnglishToVelkish;
+    return pass_order(sample.direction).size() + std::size(around) +
+           (alex ? narrator_groups.size() : 0);
+}
+
+std::string floor_kind(std::size_t scans) { return std::to_string(scans) + "_scans"; }
 
 std::string name(const char* kind, const char* text, std::size_t size) {
     return std::string(kind) + "/" + text + "/" + std::to_string(size);
@@ -88,12 +105,12 @@ void register_sample(const Sample& sample, std::size_t size) {
 }
 
 // Reading the buffer once per pass: memchr for a byte that is not there.
-void register_floor(std::size_t size) {
-    benchmark::RegisterBenchmark(name("floor", "memchr", size).c_str(),
+void register_floor(std::size_t scans, std::size_t size) {
+    benchmark::RegisterBenchmark(name("floor", floor_kind(scans).c_str(), size).c_str(),
                                  [=](benchmark::State& state) {
                                      const std::string text(size, 'x');
                                      for (auto _ : state) {
-                                         for (int scan = 0; scan < kScansPerTranslation; ++scan) {
+                                         for (std::size_t scan = 0; scan < scans; ++scan) {
                                              benchmark::DoNotOptimize(
                                                  std::memchr(text.data(), '.', text.size()));
                                              benchmark::ClobberMemory();
@@ -129,19 +146,20 @@ public:
     void Finalize() override {
         auto& out = GetOutputStream();
         char line[160];
-        const double floor = time("floor", "memchr", kCompared);
-        std::snprintf(line, sizeof line, "\n%-20s %12s %14s %9s %12s\n", "30,000 characters",
-                      "translate ms", "reference ms", "ratio", "x floor");
+        std::snprintf(line, sizeof line, "\n%-20s %12s %14s %9s %7s %9s %9s\n",
+                      "30,000 characters", "translate ms", "reference ms", "ratio", "passes",
+                      "floor ms", "x floor");
         out << line;
         for (const Sample& sample : samples) {
             const double fast = time("translate", sample.name, kCompared);
             const double slow = time("reference", sample.name, kCompared);
-            std::snprintf(line, sizeof line, "%-20s %12.3f %14.2f %8.0fx %11.1fx\n", sample.name,
-                          fast * 1e3, slow * 1e3, slow / fast, fast / floor);
+            const std::size_t passes = passes_run(sample);
+            const double floor = time("floor", floor_kind(passes).c_str(), kCompared);
+            std::snprintf(line, sizeof line, "%-20s %12.3f %14.2f %8.0fx %7zu %9.4f %8.1fx\n",
+                          sample.name, fast * 1e3, slow * 1e3, slow / fast, passes, floor * 1e3,
+                          fast / floor);
             out << line;
         }
-        std::snprintf(line, sizeof line, "%-20s %12.3f\n", "floor (112 scans)", floor * 1e3);
-        out << line;
         std::snprintf(line, sizeof line, "\n%-20s %12s %14s %14s\n", "ns per character",
                       "1,000", "30,000", "300,000");
         out << line;
@@ -174,9 +192,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RegisterBenchmark("BM_ReplaceString", BM_ReplaceString);
+    std::set<std::size_t> scans;
+    for (const Sample& sample : samples) scans.insert(passes_run(sample));
     for (const std::size_t size : kSizes) {
         for (const Sample& sample : samples) register_sample(sample, size);
-        register_floor(size);
+        for (const std::size_t n : scans) register_floor(n, size);
     }
     Summary summary;
     benchmark::RunSpecifiedBenchmarks(&summary);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "alex/alex.hpp"
+#include "first_difference.hpp"
 #include "phrases/articles.hpp"
 #include "text/indexed_text.hpp"
 #include "translation/pass_order.hpp"
@@ -19,6 +20,7 @@
 #include "translation/translate.hpp"
 
 using namespace velkish;
+using velkish::testing_support::same_text;
 
 namespace {
 
@@ -111,7 +113,8 @@ std::string random_text(std::mt19937& rng, const std::vector<std::string>& table
 
 TEST(Equivalence, TranslationsMatchThePlainReplaceAllPipeline) {
     const std::vector<std::string> table = table_pieces();
-    std::mt19937 rng(20240611);
+    constexpr unsigned kSeed = 20240611;
+    std::mt19937 rng(kSeed);
     std::uniform_int_distribution<std::size_t> small(0, 1500);
     std::uniform_int_distribution<std::size_t> large(1500, 9000);
     for (int n = 0; n < 200; ++n) {
@@ -121,8 +124,12 @@ TEST(Equivalence, TranslationsMatchThePlainReplaceAllPipeline) {
              {std::pair{Direction::VelkishToEnglish, false},
               std::pair{Direction::EnglishToVelkish, false},
               std::pair{Direction::EnglishToVelkish, true}}) {
-            ASSERT_EQ(translate(input, direction, alex), plain_translate(input, direction, alex))
-                << "text " << n << (alex ? ", Alex on" : "") << ": \"" << input << "\"";
+            ASSERT_TRUE(same_text(translate(input, direction, alex),
+                                  plain_translate(input, direction, alex)))
+                << "seed " << kSeed << ", text " << n << " of " << input.size() << " bytes, "
+                << (direction == Direction::VelkishToEnglish ? "Velkish to English"
+                                                              : "English to Velkish")
+                << (alex ? ", Alex on" : "");
         }
     }
 }
@@ -132,7 +139,8 @@ TEST(Equivalence, TranslationsMatchThePlainReplaceAllPipeline) {
 // empty them; each find is cut from the current text, up to past the length
 // searched block by block.
 TEST(Equivalence, IndexedTextMatchesPlainReplaceAll) {
-    std::mt19937 rng(7);
+    constexpr unsigned kSeed = 7;
+    std::mt19937 rng(kSeed);
     const std::string_view alphabet = "aab  |";
     std::uniform_int_distribution<std::size_t> letter(0, alphabet.size() - 1);
     const auto random_string = [&](std::size_t size) {
@@ -164,8 +172,9 @@ TEST(Equivalence, IndexedTextMatchesPlainReplaceAll) {
                 indexed.trim_spaces();
                 plain = plain_trim(plain);
             }
-            ASSERT_EQ(indexed.str(), plain) << "round " << round << ", step " << step
-                                            << ": \"" << find << "\" -> \"" << repl << "\"";
+            ASSERT_TRUE(same_text(indexed.str(), plain))
+                << "seed " << kSeed << ", round " << round << ", step " << step << ": \"" << find
+                << "\" -> \"" << repl << "\"";
         }
     }
 }
@@ -174,7 +183,8 @@ TEST(Equivalence, IndexedTextMatchesPlainReplaceAll) {
 // fresh text at one position, so that at some positions they run as far past
 // a block edge as they can.
 TEST(Equivalence, LongFindsCutFromEveryPosition) {
-    std::mt19937 rng(11);
+    constexpr unsigned kSeed = 11;
+    std::mt19937 rng(kSeed);
     std::string text;
     while (text.size() < 1200) text += static_cast<char>('a' + rng() % 26);
     for (const std::size_t size : {62, 63, 64, 65}) {
@@ -182,7 +192,8 @@ TEST(Equivalence, LongFindsCutFromEveryPosition) {
             const std::string find = text.substr(at, size);
             IndexedText indexed(text);
             indexed.replace_all(find, "#");
-            ASSERT_EQ(indexed.str(), plain_replace(text, find, "#")) << size << " at " << at;
+            ASSERT_TRUE(same_text(indexed.str(), plain_replace(text, find, "#")))
+                << "seed " << kSeed << ": " << size << " bytes at " << at;
         }
     }
 }
@@ -217,9 +228,10 @@ TEST(Equivalence, TrimsSpacesOfAnyLength) {
     for (const auto& c : cases) {
         IndexedText indexed(c.text);
         indexed.trim_spaces();
-        EXPECT_EQ(indexed.str(), c.trimmed) << c.text.size() << " characters";
+        EXPECT_TRUE(same_text(indexed.str(), c.trimmed)) << c.text.size() << " characters";
         indexed.replace_all("a", "x");  // still indexed right after trimming
-        EXPECT_EQ(indexed.str(), plain_replace(c.trimmed, "a", "x"));
+        EXPECT_TRUE(same_text(indexed.str(), plain_replace(c.trimmed, "a", "x")))
+            << c.text.size() << " characters";
     }
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "phrases/articles.hpp"
 #include "translation/drivers.hpp"
+#include "text/indexed_text.hpp"
+#include "translation/observer.hpp"
 #include "translation/pass_order.hpp"
 #include "phrases/punct.hpp"
 #include "text/replace.hpp"
@@ -20,7 +24,9 @@ struct ReplaceCase {
     const char* expected;
 };
 
-TEST(ReplaceString, FollowsLeftToRightNonOverlappingRule) {
+// ReplaceString, the in-place replace_all and the indexed buffer's replace_all
+// on the same cases.
+TEST(ReplaceAll, EveryFormFollowsLeftToRightNonOverlappingRule) {
     const ReplaceCase cases[] = {
         {" horn horn horn ", " horn ", " cry ", " cry horn cry "},
         {" horn horn ", " horn ", " cry ", " cry horn "},
@@ -32,10 +38,22 @@ TEST(ReplaceString, FollowsLeftToRightNonOverlappingRule) {
         {"a|b|c", "|", "", "abc"},
         {"", "x", "y", ""},
         {" Horn ", " horn ", " cry ", " Horn "},
+        // An empty find changes nothing; the first of these replaces with
+        // nothing, so that a form that loops on it does not also eat memory.
+        {"abc", "", "", "abc"},
         {"abc", "", "zz", "abc"},
+        {"", "", "zz", ""},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(ReplaceString(c.text, c.find, c.repl), c.expected) << c.text << " / " << c.find;
+        std::string in_place = c.text;
+        const bool changed = replace_all(in_place, c.find, c.repl);
+        EXPECT_EQ(in_place, c.expected) << c.text << " / " << c.find;
+        EXPECT_EQ(changed, in_place != c.text) << c.text << " / " << c.find;
+        IndexedText indexed(c.text);
+        indexed.replace_all(c.find, c.repl);
+        EXPECT_EQ(indexed.str(), c.expected) << c.text << " / " << c.find;
+    }
 }
 
 TEST(ReplaceString, HasNoLengthBound) {
@@ -198,6 +216,36 @@ TEST(Translate, TrimsPadsAndRepairsArticles) {
         {"|sharp|", Direction::EnglishToVelkish, "sharp"},
     };
     for (const auto& c : cases) EXPECT_EQ(translate(c.in, c.direction), c.out) << c.in;
+}
+
+// Answers every narrator prompt with one name and records the questions.
+struct Speaker : Observer {
+    std::vector<std::string> asked;
+    std::string ask_name(std::string_view title, std::string_view prompt) override {
+        asked.push_back(std::string(title) + " / " + std::string(prompt));
+        return "Pete";
+    }
+};
+
+TEST(Translate, TrimsSpacesBeforeAlexEmulationLooksForThePronoun) {
+    const std::string asked_i =
+        "Please enter a name. / At the beginning, 'I' is used.  Who is 'I' referring to in this "
+        "passage?  Please input the name of the person speaking:";
+    struct {
+        const char* in;
+        bool asked;
+        const char* out;
+    } cases[] = {
+        {"  I saw it", true, "There was me, that is Pete, and I viddied it"},
+        {"   I saw it  ", true, "There was me, that is Pete, and I viddied it"},
+        {"\tI saw it", false, "\tI viddied it"},  // a tab is not trimmed
+    };
+    for (const auto& c : cases) {
+        Speaker speaker;
+        EXPECT_EQ(translate(c.in, Direction::EnglishToVelkish, true, speaker), c.out) << c.in;
+        EXPECT_EQ(speaker.asked, c.asked ? std::vector{asked_i} : std::vector<std::string>{})
+            << c.in;
+    }
 }
 
 TEST(Translate, PassesAnyBytesThroughUnharmed) {
