@@ -14,7 +14,7 @@
 #include "lookup/glossary.hpp"
 #include "lookup/word_lists.hpp"
 #include "translation/pass_order.hpp"
-#include "text/replace.hpp"
+#include "reference.hpp"
 
 using namespace velkish;
 
@@ -33,7 +33,7 @@ std::string as_typed(std::string_view text) {
     std::string s = lowercase(trim(text));
     for (const char mark : {'-', ',', '.', '\'', '!', '?'}) {
         const std::string spaced = {' ', mark, ' '};
-        s = ReplaceString(s, spaced, std::string(1, mark));
+        s = reference::replace_all(s, spaced, std::string(1, mark));
     }
     return s;
 }
@@ -207,7 +207,7 @@ std::vector<std::string_view> pairs_that_cannot_act(Direction direction) {
         bool repeat = false;
         for (std::size_t i = 0; i < j; ++i) {
             repeat = repeat || run[i]->find == find;
-            text = ReplaceString(text, run[i]->find, run[i]->replace);
+            text = reference::replace_all(text, run[i]->find, run[i]->replace);
         }
         if (!repeat && text.find(find) == std::string::npos) dead.push_back(find);
     }

@@ -4,75 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "alex/alex.hpp"
 #include "first_difference.hpp"
-#include "phrases/articles.hpp"
+#include "reference.hpp"
 #include "text/indexed_text.hpp"
-#include "translation/pass_order.hpp"
-#include "phrases/punct.hpp"
 #include "text/replace.hpp"
+#include "translation/pass_order.hpp"
 #include "translation/translate.hpp"
 
 using namespace velkish;
 using velkish::testing_support::same_text;
 
 namespace {
-
-// Finds left to right with the C library's memmem, copies, and resumes right
-// after each occurrence.
-std::string plain_replace(const std::string& text, std::string_view find, std::string_view repl) {
-    if (find.empty()) return text;
-    const auto search = [&](std::size_t from) -> const char* {
-        return static_cast<const char*>(
-            memmem(text.data() + from, text.size() - from, find.data(), find.size()));
-    };
-    const char* at = search(0);
-    if (at == nullptr) return text;
-    std::string out;
-    std::size_t from = 0;
-    for (; at != nullptr; at = search(from)) {
-        const auto pos = static_cast<std::size_t>(at - text.data());
-        out.append(text, from, pos - from);
-        out += repl;
-        from = pos + find.size();
-    }
-    out.append(text, from);
-    return out;
-}
-
-void plain_pass(std::string& text, const PhrasePass& pass) {
-    for (const PhrasePair& pair : pass.pairs) text = plain_replace(text, pair.find, pair.replace);
-}
-
-std::string plain_trim(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-// The whole translation, step by step, with plain_pass in place of the fast path.
-std::string plain_translate(const std::string& input, Direction direction, bool alex) {
-    std::string text(1, ' ');
-    text += plain_trim(input);
-    text += ' ';
-    const bool alex_ran = direction == Direction::EnglishToVelkish && alex;
-    if (alex_ran)
-        alex_emu(text);
-    else
-        plain_pass(text, pass_punct);
-    for (const PassStep& step : pass_order(direction)) plain_pass(text, *step.pass);
-    plain_pass(text, pass_ditch_literal);
-    text = plain_trim(text);
-    for (const PhrasePass* pass : {&Pass_a_an_low, &Pass_a_an_mid, &Pass_a_an_cap})
-        plain_pass(text, *pass);
-    return text;
-}
 
 // Words, marks, spacing, line breaks, bars and bytes outside ASCII.
 const std::vector<std::string> kBits = {
@@ -125,7 +72,7 @@ TEST(Equivalence, TranslationsMatchThePlainReplaceAllPipeline) {
               std::pair{Direction::EnglishToVelkish, false},
               std::pair{Direction::EnglishToVelkish, true}}) {
             ASSERT_TRUE(same_text(translate(input, direction, alex),
-                                  plain_translate(input, direction, alex)))
+                                  reference::translate(input, direction, alex)))
                 << "seed " << kSeed << ", text " << n << " of " << input.size() << " bytes, "
                 << (direction == Direction::VelkishToEnglish ? "Velkish to English"
                                                               : "English to Velkish")
@@ -167,10 +114,10 @@ TEST(Equivalence, IndexedTextMatchesPlainReplaceAll) {
             if (kind > 1) repl = random_string(find.size() - std::min<std::size_t>(find.size(), 2) + rng() % 5);
             if (plain.size() > 20000) repl.clear();
             indexed.replace_all(find, repl);
-            plain = plain_replace(plain, find, repl);
+            plain = reference::replace_all(plain, find, repl);
             if (step % 13 == 12) {
                 indexed.trim_spaces();
-                plain = plain_trim(plain);
+                plain = reference::trim(plain);
             }
             ASSERT_TRUE(same_text(indexed.str(), plain))
                 << "seed " << kSeed << ", round " << round << ", step " << step << ": \"" << find
@@ -192,7 +139,7 @@ TEST(Equivalence, LongFindsCutFromEveryPosition) {
             const std::string find = text.substr(at, size);
             IndexedText indexed(text);
             indexed.replace_all(find, "#");
-            ASSERT_TRUE(same_text(indexed.str(), plain_replace(text, find, "#")))
+            ASSERT_TRUE(same_text(indexed.str(), reference::replace_all(text, find, "#")))
                 << "seed " << kSeed << ": " << size << " bytes at " << at;
         }
     }
@@ -230,7 +177,7 @@ TEST(Equivalence, TrimsSpacesOfAnyLength) {
         indexed.trim_spaces();
         EXPECT_TRUE(same_text(indexed.str(), c.trimmed)) << c.text.size() << " characters";
         indexed.replace_all("a", "x");  // still indexed right after trimming
-        EXPECT_TRUE(same_text(indexed.str(), plain_replace(c.trimmed, "a", "x")))
+        EXPECT_TRUE(same_text(indexed.str(), reference::replace_all(c.trimmed, "a", "x")))
             << c.text.size() << " characters";
     }
 }

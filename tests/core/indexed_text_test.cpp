@@ -10,26 +10,13 @@
 #include <vector>
 
 #include "first_difference.hpp"
+#include "reference.hpp"
 #include "text/indexed_text.hpp"
 
 using namespace velkish;
 using velkish::testing_support::same_text;
 
 namespace {
-
-// std::string::find from left to right, resuming after each occurrence.
-std::string plain_replace_all(const std::string& text, const std::string& find,
-                              const std::string& repl) {
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find(find, from)) != std::string::npos;
-         from = at + find.size()) {
-        out.append(text, from, at - from);
-        out += repl;
-    }
-    out.append(text, from);
-    return out;
-}
 
 std::string random_text(char first, std::size_t size, unsigned seed) {
     std::mt19937 rng(seed);
@@ -77,7 +64,7 @@ TEST(IndexedText, LongFindsSeeAnEditJustPastABlockEdge) {
         for (std::size_t step = 0; step < c.edits.size(); ++step) {
             const Edit& edit = c.edits[step];
             const std::string find = plain.substr(edit.at, edit.size);
-            plain = plain_replace_all(plain, find, edit.repl);
+            plain = reference::replace_all(plain, find, edit.repl);
             indexed.replace_all(find, edit.repl);
             const auto same = same_text(indexed.str(), plain);
             EXPECT_TRUE(same) << c.name << ", step " << step;

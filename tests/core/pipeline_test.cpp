@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "phrases/articles.hpp"
-#include "translation/drivers.hpp"
+#include "phrases/punct.hpp"
 #include "text/indexed_text.hpp"
+#include "text/replace.hpp"
+#include "translation/drivers.hpp"
 #include "translation/observer.hpp"
 #include "translation/pass_order.hpp"
-#include "phrases/punct.hpp"
-#include "text/replace.hpp"
 #include "translation/translate.hpp"
 
 using namespace velkish;
@@ -24,8 +24,7 @@ struct ReplaceCase {
     const char* expected;
 };
 
-// ReplaceString, the in-place replace_all and the indexed buffer's replace_all
-// on the same cases.
+// replace_all and the indexed buffer's replace_all on the same cases.
 TEST(ReplaceAll, EveryFormFollowsLeftToRightNonOverlappingRule) {
     const ReplaceCase cases[] = {
         {" horn horn horn ", " horn ", " cry ", " cry horn cry "},
@@ -45,7 +44,6 @@ TEST(ReplaceAll, EveryFormFollowsLeftToRightNonOverlappingRule) {
         {"", "", "zz", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReplaceString(c.text, c.find, c.repl), c.expected) << c.text << " / " << c.find;
         std::string in_place = c.text;
         const bool changed = replace_all(in_place, c.find, c.repl);
         EXPECT_EQ(in_place, c.expected) << c.text << " / " << c.find;
@@ -56,16 +54,18 @@ TEST(ReplaceAll, EveryFormFollowsLeftToRightNonOverlappingRule) {
     }
 }
 
-TEST(ReplaceString, HasNoLengthBound) {
-    const std::string plain(32767, 'x');
-    EXPECT_EQ(ReplaceString(plain, "y", "z"), plain);
+TEST(ReplaceAll, HasNoLengthBound) {
+    std::string plain(32767, 'x');
+    EXPECT_FALSE(replace_all(plain, "y", "z"));
+    EXPECT_EQ(plain, std::string(32767, 'x'));
 
     std::string big;
     for (int i = 0; i < 20000; ++i) big += " horn";
     big += ' ';
-    const std::string out = ReplaceString(big, " horn ", " crying ");
-    EXPECT_EQ(out.size(), big.size() + 10000 * 2);
-    EXPECT_EQ(out.substr(0, 18), " crying horn cryin");
+    const std::size_t before = big.size();
+    EXPECT_TRUE(replace_all(big, " horn ", " crying "));
+    EXPECT_EQ(big.size(), before + 10000 * 2);
+    EXPECT_EQ(big.substr(0, 18), " crying horn cryin");
 }
 
 // Runs pass_punct, shows the spaced text to `spaced`, then pass_ditch_literal.
@@ -171,21 +171,32 @@ TEST(PassOrder, WalksTheFiftySixPassesOfEachDirection) {
     }
 }
 
+// Records what a translation reports, one line an event.
 struct Recorder : Observer {
     std::vector<std::string> events;
+    void step(Step step, std::string_view text) override {
+        static const char* const names[] = {"trimmed input", "padded", "alex",
+                                            "driver",        "trimmed", "articles"};
+        events.push_back(std::string(names[static_cast<int>(step)]) + " \"" +
+                         std::string(text) + "\"");
+    }
     void hourglass(bool on) override { events.push_back(on ? "busy" : "idle"); }
     void lamps_lit(int count) override { events.push_back("lamps " + std::to_string(count)); }
+    std::string ask_name(std::string_view, std::string_view) override {
+        events.push_back("asked");
+        return "Pete";
+    }
 };
 
 TEST(Drivers, ReportPointerAndLampCheckpoints) {
     for (bool velkish_input : {true, false}) {
         Recorder recorder;
-        std::string buffer = " a , b ";
+        IndexedText buffer(" a , b ");
         if (velkish_input)
             translate_text(buffer, recorder);
         else
             translate_text_e(buffer, false, recorder);
-        EXPECT_EQ(buffer, " a , b ");
+        EXPECT_EQ(buffer.str(), " a , b ");
         const std::vector<std::string> expected = {"busy",    "lamps 1", "lamps 3",
                                                    "lamps 4", "lamps 5", "idle"};
         EXPECT_EQ(recorder.events, expected);
@@ -193,12 +204,35 @@ TEST(Drivers, ReportPointerAndLampCheckpoints) {
 }
 
 TEST(Drivers, SkipPunctuationWhenAlexAlreadySpacedTheText) {
-    std::string spaced = " a  ,  b ";  // as pass_punct left " a , b "
+    IndexedText spaced(" a  ,  b ");  // as pass_punct left " a , b "
     translate_text_e(spaced, true);
-    EXPECT_EQ(spaced, " a , b ");
-    std::string unspaced = " a , b ";
+    EXPECT_EQ(spaced.str(), " a , b ");
+    IndexedText unspaced(" a , b ");
     translate_text_e(unspaced, true);
-    EXPECT_EQ(unspaced, " a,b ");  // no spacing first, so the ditch closes the mark up
+    EXPECT_EQ(unspaced.str(), " a,b ");  // no spacing first, so the ditch closes the mark up
+}
+
+// The whole flow, step by step, as the window shows it.
+TEST(Translate, ReportsEveryStepInOrder) {
+    Recorder plain;
+    EXPECT_EQ(translate("  a owl ", Direction::VelkishToEnglish, true, plain), "an owl");
+    EXPECT_EQ(plain.events, (std::vector<std::string>{
+                                "trimmed input \"a owl\"", "padded \" a owl \"", "busy",
+                                "lamps 1", "lamps 3", "lamps 4", "lamps 5", "idle",
+                                "driver \" a owl \"", "trimmed \"a owl\"",
+                                "articles \"an owl\""}));
+
+    Recorder alex;
+    EXPECT_EQ(translate(" I had money. ", Direction::EnglishToVelkish, true, alex),
+              "There was me, that is Pete, and I had cutter.");
+    EXPECT_EQ(alex.events,
+              (std::vector<std::string>{
+                  "trimmed input \"I had money.\"", "padded \" I had money. \"", "busy", "asked",
+                  "idle", "alex \"There was me, that is |Pete|, and I had money  .  \"", "busy",
+                  "lamps 1", "lamps 3", "lamps 4", "lamps 5", "idle",
+                  "driver \"There was me, that is Pete, and I had cutter. \"",
+                  "trimmed \"There was me, that is Pete, and I had cutter.\"",
+                  "articles \"There was me, that is Pete, and I had cutter.\""}));
 }
 
 TEST(Translate, TrimsPadsAndRepairsArticles) {
