@@ -63,7 +63,7 @@ bool lamps_are(const Form1& form, const QColor& colour) {
 class Form1Test : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
+    std::unique_ptr<QTemporaryDir> dir_;
     FakeDesktop fake_;
     std::unique_ptr<Form1> form_;
 
@@ -83,8 +83,17 @@ class Form1Test : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(QDir::setCurrent(dir_.path())); }
-    void cleanup() { form_.reset(); }
+    // Every test starts in an empty current directory, so that it runs alone
+    // as it runs in the suite.
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(dir_->path()));
+    }
+    void cleanup() {
+        form_.reset();
+        QDir::setCurrent(QDir::tempPath());
+        dir_.reset();
+    }
 
     void startUpState() {
         Form1& f = open();
@@ -343,7 +352,18 @@ private slots:
         QCOMPARE(fake_.quits, 1);
     }
 
+    // Start-up writes the file into an empty directory, and writes it afresh
+    // over a user's change at the next start.
     void readmeFile() {
+        QVERIFY(!QFile::exists("readme.txt"));
+        open();
+        form_.reset();
+        QVERIFY(QFile::exists("readme.txt"));
+        QFile edited("readme.txt");
+        QVERIFY(edited.open(QIODevice::WriteOnly));
+        edited.write("edited");
+        edited.close();
+        open();
         QFile file("readme.txt");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
