@@ -163,9 +163,11 @@ Lamp::Lamp(QColor fill, QColor border, QWidget* parent)
     : QWidget(parent), fill_(fill), border_(border) {}
 
 void Lamp::setFill(QColor fill) {
-    if (fill == fill_) return;
-    fill_ = fill;
-    update();
+    if (fill != fill_) {
+        fill_ = fill;
+        update();
+    }
+    emit filled(fill);
 }
 
 void Lamp::paintEvent(QPaintEvent*) {

@@ -106,10 +106,15 @@ protected:
 
 // A status lamp: a filled square with a 2-pixel border.
 class Lamp : public QWidget {
+    Q_OBJECT
 public:
     Lamp(QColor fill, QColor border, QWidget* parent = nullptr);
     void setFill(QColor fill);
     QColor fill() const { return fill_; }
+
+signals:
+    // At every setFill, also one that leaves the fill as it was.
+    void filled(QColor fill);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -121,14 +121,15 @@ TEST(WordBox, CompletesFromTheListOfTheFirstLetter) {
 
 TEST(WordBox, FirstKeyReplacesThePromptAndLoadsNothing) {
     WordBoxState state;
-    ASSERT_EQ(state.txtSingle_Word.text, word_box_prompt);
+    ASSERT_EQ(state.txtSingle_Word.text, "Type in lower-case to auto-complete Velkish.");
     EXPECT_EQ(type(state, "b"), std::nullopt);
     EXPECT_EQ(state.txtSingle_Word.text, "b");
     EXPECT_EQ(state.txtList, "");
 
     // The list loads at the next key, and stays when the box is emptied.
     type(state, "a");
-    EXPECT_EQ(state.txtList, *word_list_for("b"));
+    EXPECT_TRUE(state.txtList.starts_with("baboochka,baboochkas,")) << state.txtList;
+    EXPECT_TRUE(state.txtList.ends_with(",bugatties,bugatty,")) << state.txtList;
     clear_box(state);
     type(state, "bu");
     EXPECT_EQ(state.txtSingle_Word.text, "bugatties");
@@ -234,7 +235,8 @@ TEST(WordBox, EnterOnAListKeyLoadsThatListAndAddsTheKey) {
     WordBoxState state;
     state.txtSingle_Word = {"b", 1, 0};
     press_enter(state);
-    EXPECT_EQ(state.txtList, std::string(*word_list_for("b")) + ",b");
+    EXPECT_TRUE(state.txtList.starts_with("baboochka,baboochkas,")) << state.txtList;
+    EXPECT_TRUE(state.txtList.ends_with(",bugatties,bugatty,,b")) << state.txtList;
 }
 
 TEST(WordBox, EnterOnAnEmptyListMakesTheWordTheList) {
@@ -303,7 +305,8 @@ TEST(WordBox, NoFreeSeparatorLeavesEverythingAsItWas) {
     WordBoxState state;
     state.txtSingle_Word = {every_character, 0, 0};
     state.txtList = "a,b,";
-    EXPECT_EQ(press_enter(state), no_separator_left_message);
+    EXPECT_EQ(press_enter(state),
+              "Error: there are no unique delimeters left, cannot add to datalist.");
     EXPECT_EQ(state.txtList, "a,b,");
     EXPECT_EQ(state.txtDelim, ",");
     EXPECT_EQ(state.lastDelimeter, ",");
@@ -322,7 +325,9 @@ TEST(WordBox, ASeparatorBoxOutOfStepIsResetWithAMessage) {
     for (const int key : {int{'a'}, kBackspace, kEnter}) {
         WordBoxState state{
             .txtSingle_Word = {}, .txtList = {}, .txtDelim = ";", .lastDelimeter = ","};
-        EXPECT_EQ(word_box_key_press(state, key), separator_in_list_message) << key;
+        EXPECT_EQ(word_box_key_press(state, key),
+                  "You can only enter delimeter characters that Do not exist in the list.")
+            << key;
         EXPECT_EQ(state.txtDelim, ",") << key;
         EXPECT_EQ(word_box_key_press(state, key), std::nullopt) << key;
     }

@@ -10,7 +10,6 @@
 
 #include "window/form1.hpp"
 #include "window/readme.hpp"
-#include "window/twips.hpp"
 
 using namespace velkish;
 
@@ -42,9 +41,20 @@ struct FakeDesktop {
 
 QString text_of(const QPlainTextEdit* box) { return box->toPlainText(); }
 
-bool lamps_are(const Form1& form, unsigned colour) {
+const QString start_prompt = QStringLiteral(
+    "Type blocks of text into this box and select the appropiate options to the right.  If you "
+    "double-click any velkish word in this program, it will appear with a meaning and origin "
+    "above.  Words that you do not want to be translated should be encased in '|' like |this|. "
+    "If needed, click the picture for the readme file.  This program may be freely distributed.  "
+    "Any updates will appear on my page first.");
+
+// The colours as the window's design writes them, &HBBGGRR, and as a lamp fills.
+constexpr unsigned black = 0x000000, dark_grey = 0x404040;
+const QColor lit(255, 128, 0), dark(64, 64, 64);
+
+bool lamps_are(const Form1& form, const QColor& colour) {
     for (const Lamp* lamp : form.Shape)
-        if (lamp->fill() != bgr(colour)) return false;
+        if (lamp->fill() != colour) return false;
     return true;
 }
 
@@ -53,7 +63,7 @@ bool lamps_are(const Form1& form, unsigned colour) {
 class Form1Test : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
+    std::unique_ptr<QTemporaryDir> dir_;
     FakeDesktop fake_;
     std::unique_ptr<Form1> form_;
 
@@ -73,22 +83,32 @@ class Form1Test : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(QDir::setCurrent(dir_.path())); }
-    void cleanup() { form_.reset(); }
+    // Every test starts in an empty current directory, so that it runs alone
+    // as it runs in the suite.
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(dir_->path()));
+    }
+    void cleanup() {
+        form_.reset();
+        QDir::setCurrent(QDir::tempPath());
+        dir_.reset();
+    }
 
     void startUpState() {
         Form1& f = open();
         QCOMPARE(f.windowTitle(), QStringLiteral("Velkish Translator v.3.5"));
         QCOMPARE(f.size(), QSize(633, 426));
-        QCOMPARE(text_of(f.TxtString[2]), Form1::kStartPrompt);
+        QCOMPARE(text_of(f.TxtString[2]), start_prompt);
         QCOMPARE(text_of(f.TxtString[1]), QString());
-        QCOMPARE(f.txtSingle_Word->text(), Form1::kWordPrompt);
+        QCOMPARE(f.txtSingle_Word->text(),
+                 QStringLiteral("Type in lower-case to auto-complete Velkish."));
         QCOMPARE(f.txtDelim->text(), QStringLiteral(","));
         QCOMPARE(f.lastDelimeter, QStringLiteral(","));
         QCOMPARE(f.txtList->text(), QString());
         QCOMPARE(f.textChanged, 1);
         QVERIFY(f.defaultButton());
-        QVERIFY(lamps_are(f, kDarkGrey));
+        QVERIFY(lamps_are(f, dark));
         QVERIFY(f.Option1->isChecked());
         QVERIFY(f.Check1->isHidden() && !f.Check1->isChecked());
         QVERIFY(f.txtDelim->isHidden() && f.txtList->isHidden());
@@ -117,7 +137,7 @@ private slots:
         const QString first = text_of(f.TxtString[1]);
         QVERIFY(!first.contains('|'));
         QCOMPARE(f.textChanged, 0);
-        QVERIFY(lamps_are(f, kOrange));
+        QVERIFY(lamps_are(f, lit));
         QCOMPARE(f.cursor().shape(), Qt::ArrowCursor);
 
         // Nothing changed: the next click runs the lookup and the articles only.
@@ -154,20 +174,20 @@ private slots:
         f.TxtString[1]->setFocus();
         QTest::keyClicks(f.TxtString[1], "x");
         QCOMPARE(f.textChanged, 1);
-        QVERIFY(lamps_are(f, kDarkGrey));
+        QVERIFY(lamps_are(f, dark));
     }
 
     void checkBoxColourFollowsItsClicks() {
         Form1& f = open();
         QTest::mouseClick(f.Option2, Qt::LeftButton);
-        QCOMPARE(f.Check1->property("backColour").toUInt(), kBlack);
+        QCOMPARE(f.Check1->property("backColour").toUInt(), black);
         QTest::mouseClick(f.Check1, Qt::LeftButton);
         QVERIFY(f.Check1->isChecked());
-        QCOMPARE(f.Check1->property("backColour").toUInt(), kDarkGrey);
+        QCOMPARE(f.Check1->property("backColour").toUInt(), dark_grey);
         QTest::mouseClick(f.Option1, Qt::LeftButton);
         QVERIFY(f.Check1->isHidden() && f.Check1->isChecked());
-        QCOMPARE(f.Option1->property("backColour").toUInt(), kDarkGrey);
-        QCOMPARE(f.Option2->property("backColour").toUInt(), kBlack);
+        QCOMPARE(f.Option1->property("backColour").toUInt(), dark_grey);
+        QCOMPARE(f.Option2->property("backColour").toUInt(), black);
     }
 
     void enterFollowsTheDefaultButton() {
@@ -177,7 +197,7 @@ private slots:
         f.TxtString[2]->setFocus();
         f.TxtString[2]->moveCursor(QTextCursor::End);
         QTest::keyClick(f.TxtString[2], Qt::Key_Return);
-        QCOMPARE(text_of(f.TxtString[2]), Form1::kStartPrompt);
+        QCOMPARE(text_of(f.TxtString[2]), start_prompt);
         QCOMPARE(f.textChanged, 0);
         QVERIFY(!text_of(f.TxtString[1]).isEmpty());
         QVERIFY(!f.defaultButton());  // the translation changed the output box
@@ -217,7 +237,7 @@ private slots:
         QCOMPARE(f.txtMeaning->text(), QStringLiteral("good"));
         QCOMPARE(f.txtOrigin->text(), QStringLiteral("Russian (khorosho/good)"));
         QCOMPARE(text_of(f.TxtString[2]), QStringLiteral("(Horrorshow), droogs"));
-        QVERIFY(lamps_are(f, kOrange));
+        QVERIFY(lamps_are(f, lit));
         QCOMPARE(f.textChanged, 1);
     }
 
@@ -332,7 +352,18 @@ private slots:
         QCOMPARE(fake_.quits, 1);
     }
 
+    // Start-up writes the file into an empty directory, and writes it afresh
+    // over a user's change at the next start.
     void readmeFile() {
+        QVERIFY(!QFile::exists("readme.txt"));
+        open();
+        form_.reset();
+        QVERIFY(QFile::exists("readme.txt"));
+        QFile edited("readme.txt");
+        QVERIFY(edited.open(QIODevice::WriteOnly));
+        edited.write("edited");
+        edited.close();
+        open();
         QFile file("readme.txt");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
@@ -357,7 +388,7 @@ private slots:
         QVERIFY(fake_.opened[0].endsWith("/readme.txt"));
 
         QTest::mouseClick(f.Text3, Qt::LeftButton);
-        QCOMPARE(fake_.opened.last(), QString::fromUtf8(kHomePage.data(), kHomePage.size()));
+        QCOMPARE(fake_.opened.last(), QStringLiteral("http://www.example.org/velkish/"));
         fake_.open_works = false;
         QTest::mouseClick(f.Text3, Qt::LeftButton);
         QCOMPARE(fake_.messages.size(), 1);

@@ -1,0 +1,218 @@
+// The window's texts and readme.txt against the words they are to be: written
+// out here, and for readme.txt in expected_readme.txt beside this file (CR LF
+// line ends, kept as they are by .gitattributes).
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+#include "window/form1.hpp"
+
+using namespace velkish;
+
+namespace {
+
+struct FakeDesktop {
+    QStringList opened;
+    QStringList messages;
+    bool open_works = true;
+
+    Desktop desktop() {
+        return {
+            [this](const QUrl& url) {
+                opened << url.toString();
+                return open_works;
+            },
+            [this](QWidget*, const QString& text) { messages << text; },
+            [](QWidget*, const QString&, const QString&) { return QString(); },
+            [] {},
+        };
+    }
+};
+
+QString shown(const QWidget* w) {
+    if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
+    if (auto* box = qobject_cast<const QPlainTextEdit*>(w))
+        return box->toPlainText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+    return QStringLiteral("(no text)");
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+}  // namespace
+
+class TextsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    FakeDesktop fake_;
+    std::unique_ptr<Form1> form_;
+
+    Form1& open() {
+        fake_ = FakeDesktop{};
+        form_ = std::make_unique<Form1>(fake_.desktop());
+        form_->show();
+        QApplication::setActiveWindow(form_.get());
+        return *form_;
+    }
+
+private slots:
+    // Every test starts in an empty current directory.
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(dir_->path()));
+    }
+    void cleanup() {
+        form_.reset();
+        QDir::setCurrent(QDir::tempPath());
+        dir_.reset();
+    }
+
+    void startUpTexts() {
+        Form1& f = open();
+        const struct {
+            const QWidget* control;
+            const char* text;
+        } texts[] = {
+            {f.TxtString[2],
+             "Type blocks of text into this box and select the appropiate options to the right.  "
+             "If you double-click any velkish word in this program, it will appear with a meaning "
+             "and origin above.  Words that you do not want to be translated should be encased in "
+             "'|' like |this|. If needed, click the picture for the readme file.  This program may "
+             "be freely distributed.  Any updates will appear on my page first."},
+            {f.txtSingle_Word, "Type in lower-case to auto-complete Velkish."},
+            {f.Text1,
+             "Velkish is the tongue of Alex, the narrator\n"
+             "of a novel, and of his gang.  A doctor in\n"
+             "the book finds in it bits of old rhyming\n"
+             "slang and a little gipsy talk, but most of\n"
+             "its roots, he says, are Slav.\n"},
+            {f.Text2, "Written by Kestrel"},
+            {f.Text3, "http://www.example.org/velkish/"},
+            {f.Label1, "Word:"},
+            {f.Label2, "Meaning:"},
+            {f.Label3, "Origin:"},
+            {f.Label4, "Text and Sentences:"},
+            {f.Label5, "Translation:"},
+            {f.Label6, "Status:"},
+            {f.cmdChange, "Translate"},
+            {f.Option1, "Velkish to English"},
+            {f.Option2, "English to Velkish"},
+            {f.Check1, "Alex Emulation"},
+            {f.Command1, "Exit"},
+            {f.TxtString[1], ""},
+            {f.txtMeaning, ""},
+            {f.txtOrigin, ""},
+            {f.txtDelim, ","},
+            {f.txtList, ""},
+        };
+        for (const auto& t : texts) QCOMPARE(shown(t.control), QString::fromUtf8(t.text));
+    }
+
+    void failureMessages() {
+        QVERIFY(QDir().mkdir("readme.txt"));  // a directory in the file's place
+        Form1& f = open();
+        QVERIFY(fake_.messages.isEmpty());  // start-up says nothing
+        QTest::mouseClick(f.image[0], Qt::LeftButton);
+        QCOMPARE(fake_.messages, QStringList{"readme.txt could not be written: " +
+                                             QString::fromLocal8Bit(std::strerror(EISDIR))});
+        QVERIFY(fake_.opened.isEmpty());
+        QVERIFY(QDir().rmdir("readme.txt"));
+
+        fake_.messages.clear();
+        fake_.open_works = false;
+        QTest::mouseClick(f.image[1], Qt::LeftButton);
+        QTest::mouseClick(f.Text3, Qt::LeftButton);
+        QCOMPARE(fake_.opened,
+                 (QStringList{QUrl::fromLocalFile(dir_->filePath("readme.txt")).toString(),
+                              "http://www.example.org/velkish/"}));
+        QCOMPARE(fake_.messages, (QStringList{"readme.txt could not be opened.",
+                                              "The page could not be opened: "
+                                              "http://www.example.org/velkish/"}));
+    }
+
+    void wordBoxMessages() {
+        Form1& f = open();
+        f.txtSingle_Word->setFocus();
+        f.txtDelim->setText(";");  // out of step with the separator the list uses
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_A);
+        QCOMPARE(
+            fake_.messages,
+            QStringList{"You can only enter delimeter characters that Do not exist in the list."});
+        QCOMPARE(f.txtDelim->text(), QStringLiteral(","));
+
+        // A word holding every character from code 1 to 255 leaves no separator.
+        QString every_code;
+        for (char16_t code = 1; code < 256; ++code) every_code += QChar(code);
+        f.txtSingle_Word->setText(every_code);
+        QCOMPARE(f.txtSingle_Word->text(), every_code);
+        f.TxtString[1]->setPlainText("x");  // Enter then reaches the word box
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_Return);
+        QCOMPARE(fake_.messages.size(), 2);
+        QCOMPARE(
+            fake_.messages[1],
+            QStringLiteral("Error: there are no unique delimeters left, cannot add to datalist."));
+        QCOMPARE(f.txtList->text(), QString());
+    }
+
+    // Written at start-up, and again by a picture click, exactly as expected_readme.txt.
+    void readmeBytes() {
+        const QByteArray expected = contents(QFINDTESTDATA("expected_readme.txt"));
+        QVERIFY2(expected.count("\r\n") == 75 && expected.count('\n') == 75,
+                 "expected_readme.txt must hold 75 lines ending in CR LF");
+        const auto check = [&] {
+            const QByteArray bytes = contents("readme.txt");
+            const QList<QByteArray> lines = bytes.split('\n'), want = expected.split('\n');
+            for (qsizetype i = 0; i < std::max(lines.size(), want.size()); ++i)
+                QVERIFY2(
+                    lines.value(i) == want.value(i),
+                    qPrintable(QStringLiteral("line %1: \"%2\", expected \"%3\"")
+                                   .arg(i + 1)
+                                   .arg(QString::fromLatin1(lines.value(i)).replace('\r', "\\r"),
+                                        QString::fromLatin1(want.value(i)).replace('\r', "\\r"))));
+            QCOMPARE(bytes, expected);
+        };
+
+        Form1& f = open();
+        check();
+        if (QTest::currentTestFailed()) return;
+        QFile file("readme.txt");  // a change of the user's is gone at the next click
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("edited\n");
+        file.close();
+        QTest::mouseClick(f.image[1], Qt::LeftButton);
+        check();
+    }
+
+    void readmeFileMode_data() {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("umask 022") << 022 << 0644;
+        QTest::newRow("umask 077") << 077 << 0600;
+        QTest::newRow("umask 002") << 002 << 0664;
+    }
+
+    void readmeFileMode() {
+        QFETCH(int, mask);
+        QFETCH(int, mode);
+        const mode_t old = ::umask(static_cast<mode_t>(mask));
+        open();
+        ::umask(old);
+        struct stat info {};
+        QCOMPARE(::stat("readme.txt", &info), 0);
+        QCOMPARE(static_cast<int>(info.st_mode & 07777), mode);
+    }
+};
+
+QTEST_MAIN(TextsTest)
+#include "texts_test.moc"

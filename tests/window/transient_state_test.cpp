@@ -1,0 +1,184 @@
+// What the window shows while it works, recorded as it happens: the mouse
+// pointer at every change of it, the status lamps at every fill the window
+// gives them, and what is written into the meaning and output boxes. The
+// recording is synchronous, so the order is exact and no timing is involved.
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "window/form1.hpp"
+
+using namespace velkish;
+
+namespace {
+
+// One log for the window and its desktop, in the order things happen.
+class Spy : public QObject {
+public:
+    QStringList log;
+
+    void watch(Form1& form) {
+        form_ = &form;
+        pointer_ = form.cursor().shape();
+        form.installEventFilter(this);
+        for (int i = 0; i < 5; ++i)
+            connect(form.Shape[i], &Lamp::filled, this, [this, i] { lamp_filled(i); });
+        connect(form.txtMeaning, &QLineEdit::textChanged, this,
+                [this](const QString& text) { log << "meaning " + text; });
+        connect(form.TxtString[1], &QPlainTextEdit::textChanged, this,
+                [this] { log << "output " + form_->TxtString[1]->toPlainText(); });
+        log.clear();
+    }
+
+    Desktop desktop() {
+        return {
+            [](const QUrl&) { return true; },
+            [this](QWidget*, const QString& text) { log << "message " + text; },
+            [this](QWidget*, const QString& title, const QString&) {
+                log << "asked " + title;
+                return QStringLiteral("Pete");
+            },
+            [] {},
+        };
+    }
+
+protected:
+    // setCursor and unsetCursor send CursorChange at once (Qt may send it
+    // more than once for one call); the log takes each new pointer once.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == form_ && event->type() == QEvent::CursorChange &&
+            form_->cursor().shape() != pointer_) {
+            pointer_ = form_->cursor().shape();
+            log << (pointer_ == Qt::WaitCursor    ? QStringLiteral("busy")
+                    : pointer_ == Qt::ArrowCursor ? QStringLiteral("normal")
+                                                  : QStringLiteral("pointer %1").arg(pointer_));
+        }
+        return false;
+    }
+
+private:
+    // The window fills lamps from Shape1 on, so a fill of Shape1 opens a new
+    // entry, and the entry shows the five lamps after the last fill: "O" lit,
+    // "." dark.
+    void lamp_filled(int index) {
+        QString lamps = QStringLiteral("lamps ");
+        for (const Lamp* lamp : form_->Shape)
+            lamps += lamp->fill() == QColor(255, 128, 0)  ? u'O'
+                     : lamp->fill() == QColor(64, 64, 64) ? u'.'
+                                                          : u'?';
+        if (index == 0 || log.isEmpty() || !log.last().startsWith("lamps "))
+            log << lamps;
+        else
+            log.last() = lamps;
+    }
+
+    Form1* form_ = nullptr;
+    Qt::CursorShape pointer_ = Qt::ArrowCursor;
+};
+
+}  // namespace
+
+class TransientStateTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;  // where start-up writes readme.txt
+    Spy spy_;
+    std::unique_ptr<Form1> form_;
+
+    Form1& open() {
+        form_ = std::make_unique<Form1>(spy_.desktop());
+        form_->show();
+        QApplication::setActiveWindow(form_.get());
+        return *form_;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(QDir::setCurrent(dir_.path())); }
+    void cleanup() { form_.reset(); }
+
+    // The pointer is busy while a lookup or a pass driver runs and normal
+    // after it; a driver lights the lamps at its checkpoints 1, 3, 4 and 5;
+    // every write into a text box darkens them, and every click ends with
+    // all five lit.
+    void pointerAndLampsWhileTheWindowWorks() {
+        struct Case {
+            const char* name;
+            std::function<void(Form1&)> before;  // not recorded
+            std::function<void(Form1&)> action;  // recorded
+            QStringList log;
+        };
+        const auto click_translate = [](Form1& f) {
+            QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        };
+        const QStringList lookup = {"busy", "meaning friend", "normal", "lamps OOOOO"};
+        const QStringList driver = {"busy",        "lamps O....", "lamps OOO..",
+                                    "lamps OOOO.", "lamps OOOOO", "normal"};
+        const Case cases[] = {
+            {"a click with nothing changed: the lookup only",
+             [&](Form1& f) {
+                 f.TxtString[2]->setPlainText("horrorshow");
+                 click_translate(f);
+                 f.txtSingle_Word->setText("Nozh");
+             },
+             click_translate,
+             {"busy", "meaning knife", "normal", "lamps OOOOO", "lamps OOOOO"}},
+            {"a click with an empty input box: the lookup only",
+             [](Form1& f) {
+                 f.txtSingle_Word->setText("droog");
+                 f.TxtString[2]->setPlainText(QString());
+             },
+             click_translate, lookup + QStringList{"lamps OOOOO"}},
+            {"a double-click on a word", [](Form1& f) { f.TxtString[2]->setPlainText("a droog"); },
+             [](Form1& f) {
+                 QTextCursor cursor = f.TxtString[2]->textCursor();
+                 cursor.setPosition(4);
+                 const QPoint at = f.TxtString[2]->cursorRect(cursor).center();
+                 QTest::mouseDClick(f.TxtString[2]->viewport(), Qt::LeftButton, {}, at);
+             },
+             lookup},
+            {"a translation, Velkish to English",
+             [](Form1& f) {
+                 f.txtSingle_Word->setText("droog");
+                 f.TxtString[2]->setPlainText("He had some nozhes");
+             },
+             click_translate,
+             lookup + QStringList{"lamps .....", "output  He had some nozhes "} + driver +
+                 QStringList{"lamps .....", "output  He had some knives ", "lamps .....",
+                             "output He had some knives", "lamps OOOOO"}},
+            {"a translation, English to Velkish with Alex Emulation",
+             [](Form1& f) {
+                 QTest::mouseClick(f.Option2, Qt::LeftButton);
+                 QTest::mouseClick(f.Check1, Qt::LeftButton);
+                 f.txtSingle_Word->setText("droog");
+                 f.TxtString[2]->setPlainText("I saw a friend");
+             },
+             click_translate,
+             lookup +
+                 QStringList{"lamps .....", "output  I saw a friend ", "busy",
+                             "asked Please enter a name.", "normal", "lamps .....",
+                             "output There was me, that is |Pete|, and I saw a friend "} +
+                 driver +
+                 QStringList{
+                     "lamps .....", "output There was me, that is Pete, and I viddied a droog ",
+                     "lamps .....", "output There was me, that is Pete, and I viddied a droog",
+                     "lamps OOOOO"}},
+        };
+        for (const Case& c : cases) {
+            Form1& f = open();
+            c.before(f);
+            spy_.watch(f);
+            c.action(f);
+            if (spy_.log != c.log)
+                qWarning().noquote() << c.name << "\n  " << spy_.log.join("\n   ");
+            QCOMPARE(spy_.log, c.log);
+            QCOMPARE(f.cursor().shape(), Qt::ArrowCursor);
+            form_.reset();
+        }
+    }
+};
+
+QTEST_MAIN(TransientStateTest)
+#include "transient_state_test.moc"
