@@ -92,12 +92,12 @@ void register_sample(const Sample& sample, std::size_t size) {
         ->Unit(benchmark::kMillisecond);
     if (size > kCompared) return;
     const bool same = translate(text, sample.direction, sample.alex) ==
-                      reference_translate(text, sample.direction, sample.alex);
+                      reference::translate(text, sample.direction, sample.alex);
     benchmark::RegisterBenchmark(name("reference", sample.name, size).c_str(),
                                  [=](benchmark::State& state) {
                                      if (!same) state.SkipWithError("differs from translate()");
                                      for (auto _ : state)
-                                         benchmark::DoNotOptimize(reference_translate(
+                                         benchmark::DoNotOptimize(reference::translate(
                                              text, sample.direction, sample.alex));
                                      per_character(state, size);
                                  })
@@ -121,10 +121,16 @@ void register_floor(std::size_t scans, std::size_t size) {
         ->Unit(benchmark::kMillisecond);
 }
 
-void BM_ReplaceString(benchmark::State& state) {
+// One replace-all over 30,000 characters, with the copy of the text it works on.
+void BM_ReplaceAll(benchmark::State& state) {
     std::string text;
     while (text.size() < 30000) text += " horn and more words, horn ";
-    for (auto _ : state) benchmark::DoNotOptimize(ReplaceString(text, " horn ", " cry "));
+    std::string work;
+    for (auto _ : state) {
+        work = text;
+        replace_all(work, " horn ", " cry ");
+        benchmark::DoNotOptimize(work.data());
+    }
 }
 
 // The console output, then a table of the medians (or of the single runs).
@@ -191,7 +197,7 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RegisterBenchmark("BM_ReplaceString", BM_ReplaceString);
+    benchmark::RegisterBenchmark("BM_ReplaceAll", BM_ReplaceAll);
     std::set<std::size_t> scans;
     for (const Sample& sample : samples) scans.insert(passes_run(sample));
     for (const std::size_t size : kSizes) {

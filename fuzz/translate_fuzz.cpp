@@ -1,6 +1,6 @@
 // Whole translations of any bytes: the first byte picks the direction and
-// Alex emulation, the rest is the text. Also checks ReplaceString against a
-// plain reference loop, and that spacing the marks and taking the spaces out
+// Alex emulation, the rest is the text. Also checks replace_all against the
+// plain reference, and that spacing the marks and taking the spaces out
 // again gives any text without "|" back unchanged.
 
 #include <cstddef>
@@ -14,6 +14,7 @@
 #include "phrases/punct.hpp"
 #include "text/replace.hpp"
 #include "translation/translate.hpp"
+#include "reference.hpp"
 #include "utf8_check.hpp"
 
 namespace {
@@ -21,16 +22,6 @@ namespace {
 struct Speaker : velkish::Observer {
     std::string ask_name(std::string_view, std::string_view) override { return "Pe|te, \"o\"\n"; }
 };
-
-// Replace-all the obvious way, one occurrence at a time.
-std::string reference_replace(std::string text, std::string_view find, std::string_view repl) {
-    if (find.empty()) return text;
-    for (std::size_t at = text.find(find); at != std::string::npos;
-         at = text.find(find, at + repl.size())) {
-        text.replace(at, find.size(), repl);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -58,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t b = a + (text.size() - a) / 2;
         const std::string_view hay = text.substr(0, a), find = text.substr(a, b - a),
                                repl = text.substr(b);
-        if (velkish::ReplaceString(hay, find.substr(0, 8), repl.substr(0, 8)) !=
-            reference_replace(std::string(hay), find.substr(0, 8), repl.substr(0, 8)))
+        std::string replaced(hay);
+        velkish::replace_all(replaced, find.substr(0, 8), repl.substr(0, 8));
+        if (replaced != velkish::reference::replace_all(hay, find.substr(0, 8), repl.substr(0, 8)))
             std::abort();
     }
     return 0;

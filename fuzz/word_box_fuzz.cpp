@@ -7,17 +7,8 @@
 #include <string>
 
 #include "lookup/word_box.hpp"
+#include "text/utf8.hpp"
 #include "utf8_check.hpp"
-
-namespace {
-
-std::size_t characters(const std::string& s) {
-    std::size_t n = 0;
-    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     velkish::WordBoxState state;
@@ -42,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default: velkish::separator_box_key_press(state, 13); break;
         }
         const velkish::TextBox& box = state.txtSingle_Word;
-        if (box.sel_start + box.sel_length > characters(box.text)) std::abort();
+        if (box.sel_start + box.sel_length > velkish::character_count(box.text)) std::abort();
         if (!valid_utf8(state.txtList) || !valid_utf8(box.text)) std::abort();
         if (state.txtDelim != state.lastDelimeter) std::abort();
-        if (characters(box.text) != box.text.size()) return 0;  // stop once a separator char got in
+        if (velkish::character_count(box.text) != box.text.size()) return 0;  // stop once a separator char got in
     }
     return 0;
 }

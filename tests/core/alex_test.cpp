@@ -10,7 +10,9 @@
 #include "alex/narrator_pairs.hpp"
 #include "alex/replace_variants.hpp"
 #include "phrases/punct.hpp"
+#include "text/pass.hpp"
 #include "text/replace.hpp"
+#include "text/trim.hpp"
 #include "translation/translate.hpp"
 
 using namespace velkish;
@@ -43,10 +45,10 @@ struct VariantCase {
 };
 
 TEST(ReplaceVariants, ReplaceOnlyTheirOccurrences) {
-    const auto one = ReplaceString_special_case_1;
-    const auto two = ReplaceString_special_case_2;
-    const auto three = ReplaceString_special_case_3;
-    const auto four = ReplaceString_special_case_4;
+    const Replacer one = replace_first_near_start;
+    const Replacer two = replace_all;
+    const Replacer three = replace_every_fifth;
+    const Replacer four = replace_from_400_one_per_5000;
     const std::string opening = "There was me, that is |the speaker|, and I ";
     const std::string nine_with = " with with with with with with with with with ";
     const VariantCase cases[] = {
@@ -93,37 +95,42 @@ TEST(ReplaceVariants, ReplaceOnlyTheirOccurrences) {
          "Z", dots_399 + repeat(cat({"Z", repeat(".", 5000)}), 14)},
         {"4 empty text", four, "", "ab", "Z", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.replace(c.text, c.find, c.repl), c.expected) << c.name;
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        const bool replaced = c.replace(text, c.find, c.repl);
+        EXPECT_EQ(text, c.expected) << c.name;
+        EXPECT_EQ(replaced, c.expected != c.text) << c.name;
+    }
 
-    for (const Replacer replace : {one, two, three, four})
-        EXPECT_EQ(replace("abc", "", "zz"), "abc");
+    for (const Replacer replace : {one, two, three, four}) {
+        std::string text = "abc";
+        EXPECT_FALSE(replace(text, "", "zz"));
+        EXPECT_EQ(text, "abc");
+    }
 }
 
 TEST(NarratorPairs, FourGroupsOf119Pairs) {
     ASSERT_EQ(narrator_groups.size(), 4u);
-    EXPECT_EQ(narrator_groups[0].replace, &ReplaceString);
-    EXPECT_EQ(narrator_groups[1].replace, &ReplaceString_special_case_2);
-    EXPECT_EQ(narrator_groups[2].replace, &ReplaceString_special_case_3);
-    EXPECT_EQ(narrator_groups[3].replace, &ReplaceString_special_case_4);
+    EXPECT_EQ(narrator_groups[0].replace, &replace_all);
+    EXPECT_EQ(narrator_groups[1].replace, &replace_all);
+    EXPECT_EQ(narrator_groups[2].replace, &replace_every_fifth);
+    EXPECT_EQ(narrator_groups[3].replace, &replace_from_400_one_per_5000);
     EXPECT_EQ(narrator_groups[0].pairs.size(), 54u);
     EXPECT_EQ(narrator_groups[1].pairs.size(), 49u);
     EXPECT_EQ(narrator_groups[2].pairs.size(), 11u);
     EXPECT_EQ(narrator_groups[3].pairs.size(), 5u);
 }
 
-// Answers every narrator prompt with one name and records what happens.
+// Answers every narrator prompt with one name and records the questions.
 class Speaker : public Observer {
 public:
     explicit Speaker(std::string name) : name_(std::move(name)) {}
-    void hourglass(bool on) override { events.push_back(on ? "busy" : "idle"); }
     std::string ask_name(std::string_view title, std::string_view prompt) override {
-        events.push_back("ask");
         titles.emplace_back(title);
         prompts.emplace_back(prompt);
         return name_;
     }
-    std::vector<std::string> events, titles, prompts;
+    std::vector<std::string> titles, prompts;
 
 private:
     std::string name_;
@@ -132,7 +139,9 @@ private:
 // The working buffer after alex_emu, for a text as the user typed it.
 std::string emulate(std::string_view input, Speaker& speaker) {
     std::string buffer = pad(trim_spaces(input));
-    alex_emu(buffer, speaker);
+    alex_emu(buffer, [&](std::string_view title, std::string_view prompt) {
+        return speaker.ask_name(title, prompt);
+    });
     return buffer;
 }
 
@@ -182,14 +191,11 @@ TEST(AlexEmu, OpensWithTheSpeakerAndRewritesTheNarration) {
     for (const auto& c : cases) {
         Speaker speaker(c.name);
         EXPECT_EQ(emulate(c.input, speaker), c.buffer) << c.input;
-        std::vector<std::string> events = {"busy", "idle"};
+        ASSERT_EQ(speaker.prompts.size(), c.prompt ? 1u : 0u) << c.input;
         if (c.prompt) {
-            events.insert(events.begin() + 1, "ask");
-            ASSERT_EQ(speaker.prompts.size(), 1u) << c.input;
             EXPECT_EQ(speaker.titles[0], "Please enter a name.");
             EXPECT_EQ(speaker.prompts[0], c.prompt) << c.input;
         }
-        EXPECT_EQ(speaker.events, events) << c.input;
     }
 }
 

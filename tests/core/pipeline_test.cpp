@@ -215,12 +215,13 @@ TEST(Drivers, SkipPunctuationWhenAlexAlreadySpacedTheText) {
 // The whole flow, step by step, as the window shows it.
 TEST(Translate, ReportsEveryStepInOrder) {
     Recorder plain;
-    EXPECT_EQ(translate("  a owl ", Direction::VelkishToEnglish, true, plain), "an owl");
+    EXPECT_EQ(translate("  I saw a owl ", Direction::VelkishToEnglish, true, plain),
+              "I saw an owl");
     EXPECT_EQ(plain.events, (std::vector<std::string>{
-                                "trimmed input \"a owl\"", "padded \" a owl \"", "busy",
-                                "lamps 1", "lamps 3", "lamps 4", "lamps 5", "idle",
-                                "driver \" a owl \"", "trimmed \"a owl\"",
-                                "articles \"an owl\""}));
+                                "trimmed input \"I saw a owl\"", "padded \" I saw a owl \"",
+                                "busy", "lamps 1", "lamps 3", "lamps 4", "lamps 5", "idle",
+                                "driver \" I saw a owl \"", "trimmed \"I saw a owl\"",
+                                "articles \"I saw an owl\""}));
 
     Recorder alex;
     EXPECT_EQ(translate(" I had money. ", Direction::EnglishToVelkish, true, alex),
@@ -228,7 +229,7 @@ TEST(Translate, ReportsEveryStepInOrder) {
     EXPECT_EQ(alex.events,
               (std::vector<std::string>{
                   "trimmed input \"I had money.\"", "padded \" I had money. \"", "busy", "asked",
-                  "idle", "alex \"There was me, that is |Pete|, and I had money  .  \"", "busy",
+                  "idle", "alex \"There was me, that is |Pete|, and I had money  .   \"", "busy",
                   "lamps 1", "lamps 3", "lamps 4", "lamps 5", "idle",
                   "driver \"There was me, that is Pete, and I had cutter. \"",
                   "trimmed \"There was me, that is Pete, and I had cutter.\"",

@@ -34,7 +34,7 @@ std::string trim(std::string_view text) {
 namespace {
 
 void alex_emu(std::string& text) {
-    apply_pass(text, pass_punct);
+    reference::apply_pass(text, pass_punct);
     narrator_opening(text);
     for (const NarratorGroup& group : narrator_groups)
         for (const PhrasePair& pair : group.pairs) {
@@ -48,17 +48,19 @@ void alex_emu(std::string& text) {
 }  // namespace
 
 std::string translate(std::string_view input, Direction direction, bool alex) {
-    std::string text = " " + trim(input) + " ";
+    std::string text(1, ' ');
+    text += trim(input);
+    text += ' ';
     const bool alex_ran = direction == Direction::EnglishToVelkish && alex;
     if (alex_ran)
         alex_emu(text);
     else
-        apply_pass(text, pass_punct);
-    for (const PassStep& step : pass_order(direction)) apply_pass(text, *step.pass);
-    apply_pass(text, pass_ditch_literal);
+        reference::apply_pass(text, pass_punct);
+    for (const PassStep& step : pass_order(direction)) reference::apply_pass(text, *step.pass);
+    reference::apply_pass(text, pass_ditch_literal);
     text = trim(text);
     for (const PhrasePass* pass : {&Pass_a_an_low, &Pass_a_an_mid, &Pass_a_an_cap})
-        apply_pass(text, *pass);
+        reference::apply_pass(text, *pass);
     return text;
 }
 
