@@ -15,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (word.find_first_of(" \t\r\n.,|-") != std::string::npos) std::abort();
     const velkish::GlossaryAnswer answer = velkish::look_up(word);
     if (answer.meaning.empty()) std::abort();
-    if (!answer.found && (answer.meaning != "?" || !answer.origin.empty())) std::abort();
+    if (answer.meaning == "?" && !answer.origin.empty()) std::abort();
     return 0;
 }

@@ -23,7 +23,7 @@ constexpr PhrasePair group_1_pairs[] = {
     {" Offenses ", " Offences "},
     {" programs ", " programmes "},
     {" Programs ", " Programmes "},
-    {"  red blood ", " red red blood "},
+    {"  red blood ", "  red red blood "},
     {" tv ", " telly "},
     {" young girl ", " youngish girl "},
     {" Young girl ", " Youngish girl "},

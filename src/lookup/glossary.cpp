@@ -6,15 +6,10 @@
 namespace velkish {
 
 GlossaryAnswer look_up(std::string_view text) {
-    const std::span<const GlossaryEntry> segments[] = {glossary_segment_1, glossary_segment_2,
-                                                       glossary_segment_3};
-    int number = 0;
-    for (const auto segment : segments) {
-        ++number;
+    for (const auto segment : {glossary_segment_1, glossary_segment_2, glossary_segment_3})
         for (const GlossaryEntry& entry : segment)
-            if (entry.word == text) return {entry.meaning, entry.origin, number, true};
-    }
-    return {no_match_meaning, {}, 3, false};
+            if (entry.word == text) return {entry.meaning, entry.origin};
+    return {no_match_meaning, {}};
 }
 
 std::string lowercase(std::string_view text) {

@@ -21,13 +21,10 @@ extern const std::span<const GlossaryEntry> glossary_segment_1;
 extern const std::span<const GlossaryEntry> glossary_segment_2;
 extern const std::span<const GlossaryEntry> glossary_segment_3;
 
-// The answer of a lookup: the texts for the meaning and origin boxes, and the
-// segment that gave them (3 also for no match, which segment 3 answers).
+// The answer of a lookup: the texts for the meaning and origin boxes.
 struct GlossaryAnswer {
     std::string_view meaning;
     std::string_view origin;
-    int segment = 3;
-    bool found = false;
 };
 
 // The meaning "?" with an empty origin, for a text that no word equals.

@@ -76,7 +76,7 @@ void complete_with(TextBox& box, std::string_view item) {
 
 }  // namespace
 
-std::optional<std::string_view> word_box_key_press(WordBoxState& state, int keyAscii) {
+std::optional<std::string_view> word_box_key_press(WordBoxState& state, int character) {
     TextBox& box = state.txtSingle_Word;
     if (box.text == word_box_prompt) box = TextBox{};
 
@@ -88,7 +88,7 @@ std::optional<std::string_view> word_box_key_press(WordBoxState& state, int keyA
     }
 
     const std::string& word = box.text;
-    const bool enter = keyAscii == kEnter;
+    const bool enter = character == kEnter;
     const bool holds_separator = holds(word, state.lastDelimeter);
     if (enter && !word.empty() && !holds_separator) {
         if (state.txtList.empty()) {
@@ -108,52 +108,35 @@ std::optional<std::string_view> word_box_key_press(WordBoxState& state, int keyA
     return std::nullopt;
 }
 
-void word_box_key_up(WordBoxState& state, int keyCode) {
-    textComplete(state.txtSingle_Word, state.txtList, state.txtDelim, keyCode);
+void word_box_key_up(WordBoxState& state, int key_code) {
+    complete_word(state.txtSingle_Word, state.txtList, state.txtDelim, key_code);
 }
 
-bool textComplete(TextBox& textBox, std::string_view searchList, std::string_view delimeter,
-                  int keyHit) {
-    if (keyHit <= kZeroKey) return false;
-    const std::string typed = textBox.text;
+bool complete_word(TextBox& box, std::string_view list, std::string_view separator, int key_code) {
+    if (key_code <= kZeroKey) return false;
+    const std::string typed = box.text;
     if (typed.empty()) return false;
 
-    // Items 1 to `items` as ExtractArgument gives them, in one walk over the list.
-    const std::size_t items = count_equal(searchList, delimeter) + 1;
-    std::string_view rest = searchList;
+    // The items are the texts between separators, the first before the first
+    // separator and the last after the last one; there are one more of them
+    // than characters equal to the separator.
+    const std::size_t items = count_equal(list, separator) + 1;
+    std::string_view rest = list;
     for (std::size_t n = 1; n <= items; ++n) {
-        const std::size_t end = delimeter.empty() ? 0 : rest.find(delimeter);
+        const std::size_t end = separator.empty() ? 0 : rest.find(separator);
         const std::string_view item = rest.substr(0, end);
         if (item.starts_with(typed)) {
-            complete_with(textBox, item);
+            complete_with(box, item);
             return true;
         }
         if (end == std::string_view::npos) break;  // the items left are empty
-        rest.remove_prefix(end + delimeter.size());
+        rest.remove_prefix(end + separator.size());
     }
     return false;
 }
 
-std::string ExtractArgument(std::ptrdiff_t ArgNum, std::string_view srchstr,
-                            std::string_view Delim) {
-    if (ArgNum < 1) return {};
-    if (!holds(srchstr, Delim)) return ArgNum == 1 ? std::string(srchstr) : std::string();
-
-    std::size_t start = 0;
-    std::ptrdiff_t passed = 0;
-    for (;;) {
-        const std::size_t at = srchstr.find(Delim, start);
-        if (at == std::string_view::npos) {
-            if (passed != ArgNum - 1 || start > srchstr.size()) return {};
-            return std::string(srchstr.substr(start));
-        }
-        if (++passed == ArgNum) return std::string(srchstr.substr(start, at - start));
-        start = at + (Delim.empty() ? char_size(srchstr, at) : Delim.size());
-    }
-}
-
-void separator_box_key_press(WordBoxState& state, int keyAscii) {
-    if (keyAscii != kEnter) return;
+void separator_box_key_press(WordBoxState& state, int character) {
+    if (character != kEnter) return;
     if (!holds(state.txtList, state.txtDelim))
         change_separator(state);
     else if (state.txtDelim != state.lastDelimeter)

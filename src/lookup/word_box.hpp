@@ -49,30 +49,22 @@ struct WordBoxState {
 // sets both separators back to ","), and on Enter (13) adds the box's text to
 // the list, choosing a new separator when the text holds the current one.
 // Returns the text of a message box to show, if any.
-std::optional<std::string_view> word_box_key_press(WordBoxState& state, int keyAscii);
+std::optional<std::string_view> word_box_key_press(WordBoxState& state, int character);
 
-// Key release in the word box: textComplete over the word box with the list
+// Key release in the word box: complete_word over the word box with the list
 // and the separator box's text.
-void word_box_key_up(WordBoxState& state, int keyCode);
+void word_box_key_up(WordBoxState& state, int key_code);
 
 // For a key code above 48, completes the box's text with the first item of
-// `searchList` (split at `delimeter`) that begins with it: the selection is
+// `list` (split at `separator`) that begins with it: the selection is
 // dropped, the rest of the item added and selected. Returns whether an item
 // matched; only then may the box have changed.
-bool textComplete(TextBox& textBox, std::string_view searchList, std::string_view delimeter,
-                  int keyHit);
-
-// Item `ArgNum` (from 1) of `srchstr` split at `Delim`: the texts between
-// separators, the last one after the last separator. Empty for an ArgNum
-// below 1 or beyond the last item; without a separator, item 1 is the whole.
-// Lengths and positions are unbounded, so it has no failure to report.
-std::string ExtractArgument(std::ptrdiff_t ArgNum, std::string_view srchstr,
-                            std::string_view Delim);
+bool complete_word(TextBox& box, std::string_view list, std::string_view separator, int key_code);
 
 // Key press in the separator box: on Enter, a separator that the list does
 // not hold replaces lastDelimeter throughout the list; otherwise the box gets
 // lastDelimeter back.
-void separator_box_key_press(WordBoxState& state, int keyAscii);
+void separator_box_key_press(WordBoxState& state, int character);
 
 // Rewrites every lastDelimeter of the list as the separator box's text, which
 // then becomes lastDelimeter.

@@ -182,7 +182,7 @@ TEST(AlexEmu, OpensWithTheSpeakerAndRewritesTheNarration) {
          " ringringringing going brrrrr brrrrr brrrrr bells "},
         {"good, super and excellent", "Al", nullptr,
          " real good ,  real good and real good "},
-        {"The blood. red blood", "Al", nullptr, " The blood  .  red red blood "},
+        {"The blood. red blood", "Al", nullptr, " The blood  .   red red blood "},
         {"we with you with him with her with them with us", "Al", nullptr,
          " we with you with him with her with them with like us "},
         {"we with you with him with her with them", "Al", nullptr,

@@ -92,7 +92,7 @@ TEST(Glossary, WordListItemsAreGlossaryWords) {
         while (!text.empty()) {
             const std::string item = lowercase(text.substr(0, text.find(',')));
             text.remove_prefix(text.find(',') + 1);
-            if (!look_up(item).found) missing.insert(item);
+            if (look_up(item).meaning == "?") missing.insert(item);
         }
     }
     EXPECT_EQ(missing, (std::set<std::string>{"bog and all his holy angels",
@@ -103,72 +103,66 @@ struct LookupCase {
     std::string_view text;
     std::string_view meaning;
     std::string_view origin;
-    int segment;
 };
 
 TEST(GlossaryLookup, FindsWholeTextsThroughTheChain) {
     const LookupCase cases[] = {
-        {"luna", "moon", "Invented term (lunar)", 1},
-        {"kupetting", "buying", "Russian (kupit/to buy)", 1},
-        {"droog", "friend", "Russian (droog/friend)", 1},
-        {"chassos", "guards", "Russian (chasovoy/sentry)", 1},
-        {"appy polly loggys", "apologies", "School boy speak", 1},
-        {"appypolly loggies", "apologies", "School boy speak", 1},
-        {"blub", "sob", "Invented term", 1},
-        {"blubbed", "sobbed", "", 1},
-        {"bog", "god", "Russian (Bog/God)", 1},
-        {"bog and all his holy angels and saints", "heaven", "Russian (Bog/God), invented phrase",
-         1},
-        {"goober - muck", "lipstick", "Russian (guba/lip) Invented phrase", 1},
-        {"goober-muck", "lipstick", "Russian (guba/lip) Invented phrase", 1},
-        {"goober muck", "lipstick", "Russian (guba/lip) Invented phrase", 1},
-        {"hen  -  korm", "chickenfeed", "Invented slang (hen-corn)", 1},
-        {"hen - korm", "chickenfeed", "Invented slang (hen-corn)", 1},
-        {"hen-korm", "chickenfeed", "Invented slang (hen-corn)", 1},
-        {"hen korm", "chickenfeed", "Invented slang (hen-corn)", 1},
-        {"in out, in out", "sexual intercourse", "Invented slang (obvious)", 1},
-        {"in  -  out in  -  out", "sexual intercourse", "Invented slang (obvious)", 1},
-        {"crast", "rob, steal; robbery", "Russian (krast/steal)", 1},
-        {"had viddied", "had seen  ", "Russian (vidyet/to see)", 1},
-        {"have viddyed", "have seen", "Russian (vidyet/to see)", 1},
-        {"kopat", "dig, groove (English idiom)", "Russian [kopat/to dig (a hole,ditch,etc.)]", 1},
-        {"lapa", "paw", "Russian (lapa/paw)", 2},
-        {"ookadeet", "leave", "Russian (ukhodit/to leave)", 2},
-        {"nuke - a - tron", "microwave", "Invented phrase", 2},
-        {"nuke a tron", "microwave", "", 2},
-        {"panhandle", "erection", "Invented slang", 2},
-        {"pooshka", "gun,cannon", "Russian (pushka/cannon)", 2},
-        {"razdraz", "upset", "Russian razdrazhat/to irritate)", 2},
-        {"plovnik", "nonsense", "Russian (plovnitsa/nonsense)", 2},
-        {"rozzes", "cops, policemen", "Russian (rozha/ugly face, grimace)", 2},
-        {"sabogs", "shoes", "Russian (sabog/a tall shoe)", 3},
-        {"shvat", "take", "Russian (khvatat/to grab, snatch) ?", 3},
-        {"shvatty", "taking", "Russian (khvatat/to grab, snatch)?", 3},
-        {"skirk", "scratch", "", 3},
-        {"with bog and all his angels", "in heaven", " Russian (Bog/God), invented phrase", 3},
-        {"velkishs", "teens", "Russian (ending for numbers 11-19)", 3},
-        {"silver like", "shiny", "Invented phrase", 3},
-        {"zvook", "sound", "Russian (zvuk/sound)", 3},
-        {"zvooks", "sounds", "Russian (zvuk/sound)", 3},
+        {"luna", "moon", "Invented term (lunar)"},
+        {"kupetting", "buying", "Russian (kupit/to buy)"},
+        {"droog", "friend", "Russian (droog/friend)"},
+        {"chassos", "guards", "Russian (chasovoy/sentry)"},
+        {"appy polly loggys", "apologies", "School boy speak"},
+        {"appypolly loggies", "apologies", "School boy speak"},
+        {"blub", "sob", "Invented term"},
+        {"blubbed", "sobbed", ""},
+        {"bog", "god", "Russian (Bog/God)"},
+        {"bog and all his holy angels and saints", "heaven", "Russian (Bog/God), invented phrase"},
+        {"goober - muck", "lipstick", "Russian (guba/lip) Invented phrase"},
+        {"goober-muck", "lipstick", "Russian (guba/lip) Invented phrase"},
+        {"goober muck", "lipstick", "Russian (guba/lip) Invented phrase"},
+        {"hen  -  korm", "chickenfeed", "Invented slang (hen-corn)"},
+        {"hen - korm", "chickenfeed", "Invented slang (hen-corn)"},
+        {"hen-korm", "chickenfeed", "Invented slang (hen-corn)"},
+        {"hen korm", "chickenfeed", "Invented slang (hen-corn)"},
+        {"in out, in out", "sexual intercourse", "Invented slang (obvious)"},
+        {"in  -  out in  -  out", "sexual intercourse", "Invented slang (obvious)"},
+        {"crast", "rob, steal; robbery", "Russian (krast/steal)"},
+        {"had viddied", "had seen  ", "Russian (vidyet/to see)"},
+        {"have viddyed", "have seen", "Russian (vidyet/to see)"},
+        {"kopat", "dig, groove (English idiom)", "Russian [kopat/to dig (a hole,ditch,etc.)]"},
+        {"lapa", "paw", "Russian (lapa/paw)"},
+        {"ookadeet", "leave", "Russian (ukhodit/to leave)"},
+        {"nuke - a - tron", "microwave", "Invented phrase"},
+        {"nuke a tron", "microwave", ""},
+        {"panhandle", "erection", "Invented slang"},
+        {"pooshka", "gun,cannon", "Russian (pushka/cannon)"},
+        {"razdraz", "upset", "Russian razdrazhat/to irritate)"},
+        {"plovnik", "nonsense", "Russian (plovnitsa/nonsense)"},
+        {"rozzes", "cops, policemen", "Russian (rozha/ugly face, grimace)"},
+        {"sabogs", "shoes", "Russian (sabog/a tall shoe)"},
+        {"shvat", "take", "Russian (khvatat/to grab, snatch) ?"},
+        {"shvatty", "taking", "Russian (khvatat/to grab, snatch)?"},
+        {"skirk", "scratch", ""},
+        {"with bog and all his angels", "in heaven", " Russian (Bog/God), invented phrase"},
+        {"velkishs", "teens", "Russian (ending for numbers 11-19)"},
+        {"silver like", "shiny", "Invented phrase"},
+        {"zvook", "sound", "Russian (zvuk/sound)"},
+        {"zvooks", "sounds", "Russian (zvuk/sound)"},
     };
     for (const auto& c : cases) {
         const GlossaryAnswer a = look_up(c.text);
-        EXPECT_TRUE(a.found) << c.text;
         EXPECT_EQ(a.meaning, c.meaning) << c.text;
         EXPECT_EQ(a.origin, c.origin) << c.text;
-        EXPECT_EQ(a.segment, c.segment) << c.text;
     }
 }
 
-TEST(GlossaryLookup, AnythingElseGetsTheNoMatchAnswerFromSegment3) {
+TEST(GlossaryLookup, AnythingElseGetsTheNoMatchAnswer) {
     for (const std::string_view text :
          {"", "droog ", " droog", "zvooks ", "Droog", "goober  -  muck", "goobermuck", "silverlike",
           "nukeatron", "appy  polly loggies", "type in lower-case to auto-complete velkish."}) {
         const GlossaryAnswer a = look_up(text);
-        EXPECT_FALSE(a.found) << text;
         EXPECT_EQ(a.meaning, "?") << text;
         EXPECT_EQ(a.origin, "") << text;
-        EXPECT_EQ(a.segment, 3) << text;
     }
 }
 
@@ -222,8 +216,8 @@ TEST(DoubleClickLookup, CleansTheSelectionBeforeTheLookup) {
     const GlossaryAnswer appy = look_up(lowercase(clean_selection("appy polly loggies")));
     EXPECT_EQ(appy.meaning, "apologies");
     EXPECT_EQ(appy.origin, "School boy speak");
-    EXPECT_FALSE(look_up(lowercase(clean_selection("goober-muck"))).found);
-    EXPECT_TRUE(look_up(lowercase(clean_selection("pan-handle"))).found);
+    EXPECT_EQ(look_up(lowercase(clean_selection("goober-muck"))).meaning, "?");
+    EXPECT_EQ(look_up(lowercase(clean_selection("pan-handle"))).meaning, "erection");
 }
 
 }  // namespace

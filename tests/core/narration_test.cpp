@@ -46,8 +46,11 @@ TEST(Narration, WholeTranslationsThroughTheNarratorPairs) {
         // Spellings, the narrator's words, and a typed double space before "red blood".
         {"I colored the Program on tv and  red blood on a young girl with her Parole Officer.",
          "Pete", "'I'",
-         "There was me, that is Pete, and I coloured the Programme on telly and red red krovvy on "
+         "There was me, that is Pete, and I coloured the Programme on telly and  red red krovvy on "
          "a youngish devotchka with her Post-Corrective Adviser."},
+        // "red blood" right after a spaced mark keeps the space behind the mark.
+        {"It was blood, red blood. Then red blood!", "Al", nullptr,
+         "It was krovvy, red red krovvy. Then red krovvy!"},
         {"Offenses and colors of programs: the stethoscope, young girls and parole officers.",
          "Al", nullptr,
          "Offences and colours of programmes: the stetho, youngish devotchkas and "

@@ -168,22 +168,22 @@ TEST(WordBox, BackspaceAndNonCompletingKeysLeaveTheText) {
     const std::string b_list(*word_list_for("b"));
     for (const int key : {8, 13, 16, 27, 32, 37, 40, 46, 48}) {
         TextBox box{"ba", 2, 0};
-        EXPECT_FALSE(textComplete(box, b_list, ",", key)) << key;
+        EXPECT_FALSE(complete_word(box, b_list, ",", key)) << key;
         EXPECT_EQ(box.text, "ba") << key;
     }
     for (const int key : {49, 57, 65, 90, 112, 188}) {
         TextBox box{"ba", 2, 0};
-        EXPECT_TRUE(textComplete(box, b_list, ",", key)) << key;
+        EXPECT_TRUE(complete_word(box, b_list, ",", key)) << key;
         EXPECT_EQ(box.text, "baboochka") << key;
     }
 }
 
-TEST(TextComplete, WorksInCharactersAndDropsTheSelectionFirst) {
+TEST(CompleteWord, WorksInCharactersAndDropsTheSelectionFirst) {
     struct Case {
         std::string_view text;
         std::size_t sel_start, sel_length;
         std::string_view list;
-        std::string_view delimeter;
+        std::string_view separator;
         std::string_view completed;
         std::size_t new_start, new_length;
     };
@@ -202,7 +202,7 @@ TEST(TextComplete, WorksInCharactersAndDropsTheSelectionFirst) {
     };
     for (const auto& c : cases) {
         TextBox box{std::string(c.text), c.sel_start, c.sel_length};
-        textComplete(box, c.list, c.delimeter, 'A');
+        complete_word(box, c.list, c.separator, 'A');
         EXPECT_EQ(box.text, c.completed) << c.text << " in " << c.list;
         EXPECT_EQ(box.sel_start, c.new_start) << c.text << " in " << c.list;
         EXPECT_EQ(box.sel_length, c.new_length) << c.text << " in " << c.list;
@@ -354,49 +354,16 @@ TEST(SeparatorBox, EnterAppliesAFreeSeparatorOrTakesTheOldOneBack) {
     EXPECT_EQ(state.lastDelimeter, kYuml);
 }
 
-TEST(ExtractArgument, GivesTheItemsBetweenSeparators) {
-    struct Case {
-        std::ptrdiff_t n;
-        std::string_view text;
-        std::string_view delim;
-        std::string_view item;
-    };
-    const Case cases[] = {
-        {1, "a,b,", ",", "a"},
-        {2, "a,b,", ",", "b"},
-        {3, "a,b,", ",", ""},
-        {4, "a,b,", ",", ""},
-        {0, "a,b,", ",", ""},
-        {-1, "a,b,", ",", ""},
-        {1, "abc", ",", "abc"},
-        {2, "abc", ",", ""},
-        {0, "abc", ",", ""},
-        {1, "", ",", ""},
-        {1, ",x", ",", ""},
-        {2, ",x", ",", "x"},
-        {2, "a,,c", ",", ""},
-        {3, "a,,c", ",", "c"},
-        {2, "x\xC3\xBFy\xC3\xBF", "\xC3\xBF", "y"},
-        {3, "x\xC3\xBFy\xC3\xBF", "\xC3\xBF", ""},
-        {1, "x\xC3\xBFy", ",", "x\xC3\xBFy"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ExtractArgument(c.n, c.text, c.delim), c.item) << c.n << " of " << c.text;
-}
-
-TEST(ExtractArgument, HasNoSixteenBitLimit) {
+TEST(CompleteWord, HasNoSixteenBitLimit) {
     std::string list;
     for (int i = 1; i <= 40000; ++i) {
         list += 'w';
         list += std::to_string(i);
         list += ',';
     }
-    EXPECT_EQ(ExtractArgument(40000, list, ","), "w40000");
-    EXPECT_EQ(ExtractArgument(40001, list, ","), "");
-
     list += "zebra,";
     TextBox box{"ze", 2, 0};
-    EXPECT_TRUE(textComplete(box, list, ",", 'E'));
+    EXPECT_TRUE(complete_word(box, list, ",", 'E'));
     EXPECT_EQ(box.text, "zebra");
     EXPECT_EQ(selected(box), "bra");
 }
