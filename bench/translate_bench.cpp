@@ -17,10 +17,10 @@
 #include "alex/narrator_pairs.hpp"
 #include "phrases/articles.hpp"
 #include "phrases/punct.hpp"
-#include "text/replace.hpp"
-#include "translation/translate.hpp"
 #include "reference.hpp"
 #include "sample_texts.hpp"
+#include "text/replace.hpp"
+#include "translation/translate.hpp"
 
 using namespace velkish;
 using namespace velkish::bench;

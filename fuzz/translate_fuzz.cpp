@@ -9,12 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "translation/observer.hpp"
-#include "text/pass.hpp"
 #include "phrases/punct.hpp"
-#include "text/replace.hpp"
-#include "translation/translate.hpp"
 #include "reference.hpp"
+#include "text/pass.hpp"
+#include "text/replace.hpp"
+#include "translation/observer.hpp"
+#include "translation/translate.hpp"
 #include "utf8_check.hpp"
 
 namespace {

@@ -8,6 +8,6 @@ namespace velkish {
 
 QPixmap title_banner();  // 617 x 80
 QPixmap side_picture();  // 168 x 175
-QIcon program_icon();    // 32 x 32, 16 colours
+QIcon program_icon();    // 32 x 32, five colours (a 16-colour icon)
 
 }  // namespace velkish

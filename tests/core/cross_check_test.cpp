@@ -13,8 +13,8 @@
 
 #include "lookup/glossary.hpp"
 #include "lookup/word_lists.hpp"
-#include "translation/pass_order.hpp"
 #include "reference.hpp"
+#include "translation/pass_order.hpp"
 
 using namespace velkish;
 

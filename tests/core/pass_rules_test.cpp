@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "text/pass.hpp"
 #include "phrases/punct.hpp"
+#include "text/pass.hpp"
 #include "translation/translate.hpp"
 
 using namespace velkish;

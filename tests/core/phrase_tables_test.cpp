@@ -24,9 +24,9 @@ struct ExpectedPass {
 };
 
 const std::vector<ExpectedPass> expected_passes = {
-#include "expected_velkish_english.inc"
 #include "expected_english_velkish_a_m.inc"
 #include "expected_english_velkish_n_z.inc"
+#include "expected_velkish_english.inc"
 };
 
 bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
