@@ -17,30 +17,6 @@ constexpr int kEveryNth = 5;
 constexpr std::size_t kFirstPosition = 400;
 constexpr std::size_t kStretch = 5000;
 
-// Builds the new text in one sweep over the old one: each search runs on the
-// old text, since what follows an insertion is the old text behind the
-// replaced occurrence. `next(copied)` gives the byte offset in the old text
-// of the next occurrence to replace, or npos; `copied` is where the last
-// replaced occurrence ends, 0 before the first.
-template <class Next>
-bool replace_selected(std::string& text, std::string_view find, std::string_view replacement,
-                      Next next) {
-    if (find.empty()) return false;
-    std::size_t hit = next(0);
-    if (hit == npos) return false;
-    std::string out;
-    out.reserve(text.size() + replacement.size());
-    std::size_t copied = 0;
-    for (; hit != npos; hit = next(copied)) {
-        out.append(text, copied, hit - copied);
-        out += replacement;
-        copied = hit + find.size();
-    }
-    out.append(text, copied);
-    text.swap(out);
-    return true;
-}
-
 }  // namespace
 
 bool replace_first_near_start(std::string& text, std::string_view find,
@@ -56,7 +32,7 @@ bool replace_first_near_start(std::string& text, std::string_view find,
 
 bool replace_every_fifth(std::string& text, std::string_view find, std::string_view replacement) {
     const TextFinder finder(find);
-    return replace_selected(text, find, replacement, [&](std::size_t start) {
+    return replace_picked(text, find, replacement, [&](std::size_t start) {
         std::size_t hit = npos;
         for (int n = 0; n < kEveryNth; ++n, start = hit + find.size())
             if ((hit = finder.in(text, start)) == npos) break;
@@ -70,7 +46,7 @@ bool replace_from_400_one_per_5000(std::string& text, std::string_view find,
     // After a replacement the inserted text is passed over, then the next
     // kStretch characters, which in the new text are the old text's
     // characters behind the replaced occurrence.
-    return replace_selected(text, find, replacement, [&](std::size_t copied) {
+    return replace_picked(text, find, replacement, [&](std::size_t copied) {
         const std::size_t start = copied == 0 ? skip_characters(text, 0, kFirstPosition - 1)
                                               : skip_characters(text, copied, kStretch);
         return start == npos ? npos : finder.in(text, start);

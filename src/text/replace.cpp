@@ -21,20 +21,14 @@ bool matches_at(const char* p, std::string_view find) {
 }  // namespace
 
 bool replace_all(std::string& text, std::string_view find, std::string_view replacement) {
-    const std::size_t first = find.empty() ? std::string_view::npos : find_text(text, find);
-    if (first == std::string_view::npos) return false;
-    static thread_local std::string out;  // kept, so that its storage is reused
-    out.clear();
     const TextFinder finder(find);
-    std::size_t from = 0;
-    for (std::size_t at = first; at != std::string_view::npos; at = finder.in(text, from)) {
-        out.append(text, from, at - from);
-        out += replacement;
-        from = at + find.size();
-    }
-    out.append(text, from);
-    text.swap(out);
-    return true;
+    return replace_picked(text, find, replacement,
+                          [&](std::size_t from) { return finder.in(text, from); });
+}
+
+std::string& replacement_scratch() {
+    static thread_local std::string scratch;
+    return scratch;
 }
 
 std::size_t find_text(std::string_view text, std::string_view find, std::size_t from) {

@@ -16,27 +16,11 @@
 
 #include "window/form1.hpp"
 #include "window/twips.hpp"
+#include "window_test.hpp"
 
 using namespace velkish;
 
 namespace {
-
-struct FakeDesktop {
-    QStringList opened;
-    int quits = 0;
-
-    Desktop desktop() {
-        return {
-            [this](const QUrl& url) {
-                opened << url.toString();
-                return true;
-            },
-            [](QWidget*, const QString&) {},
-            [](QWidget*, const QString&, const QString&) { return QStringLiteral("Pete"); },
-            [this] { ++quits; },
-        };
-    }
-};
 
 // A click of a key that types nothing, with the text the X11 platform gives
 // it: Tab and Delete come with one, the other keys without.
@@ -60,20 +44,8 @@ void key_with_native_code(QWidget* box, Qt::Key key, const QString& text, int re
 
 }  // namespace
 
-class ClassicControlsTest : public QObject {
+class ClassicControlsTest : public WindowTest {
     Q_OBJECT
-
-    QTemporaryDir dir_;
-    FakeDesktop fake_;
-    std::unique_ptr<Form1> form_;
-
-    Form1& open() {
-        fake_ = FakeDesktop{};
-        form_ = std::make_unique<Form1>(fake_.desktop());
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        return *form_;
-    }
 
     // A click through the window at a point of a control, as the pointer gives it.
     void click(Form1& f, QWidget* control, QPoint at) {
@@ -97,8 +69,8 @@ class ClassicControlsTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(QDir::setCurrent(dir_.path())); }
-    void cleanup() { form_.reset(); }
+    void init() { enter_empty_directory(); }
+    void cleanup() { close_window(); }
 
     void multiLineTextTranslatesLineByLine_data() {
         QTest::addColumn<bool>("english");

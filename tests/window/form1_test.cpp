@@ -10,34 +10,11 @@
 
 #include "window/form1.hpp"
 #include "window/readme.hpp"
+#include "window_test.hpp"
 
 using namespace velkish;
 
 namespace {
-
-struct FakeDesktop {
-    QStringList opened;
-    QStringList messages;
-    QStringList prompts;
-    QString answer = QStringLiteral("Pete");
-    bool open_works = true;
-    int quits = 0;
-
-    Desktop desktop() {
-        return {
-            [this](const QUrl& url) {
-                opened << url.toString();
-                return open_works;
-            },
-            [this](QWidget*, const QString& text) { messages << text; },
-            [this](QWidget*, const QString& title, const QString& prompt) {
-                prompts << title + "|" + prompt;
-                return answer;
-            },
-            [this] { ++quits; },
-        };
-    }
-};
 
 QString text_of(const QPlainTextEdit* box) { return box->toPlainText(); }
 
@@ -60,20 +37,8 @@ bool lamps_are(const Form1& form, const QColor& colour) {
 
 }  // namespace
 
-class Form1Test : public QObject {
+class Form1Test : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    FakeDesktop fake_;
-    std::unique_ptr<Form1> form_;
-
-    Form1& open() {
-        fake_ = FakeDesktop{};
-        form_ = std::make_unique<Form1>(fake_.desktop());
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        return *form_;
-    }
 
     // Replaces the input box's text as a user would: select all, type.
     void type_input(Form1& f, const QString& text) {
@@ -85,15 +50,8 @@ class Form1Test : public QObject {
 private slots:
     // Every test starts in an empty current directory, so that it runs alone
     // as it runs in the suite.
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(dir_->path()));
-    }
-    void cleanup() {
-        form_.reset();
-        QDir::setCurrent(QDir::tempPath());
-        dir_.reset();
-    }
+    void init() { enter_empty_directory(); }
+    void cleanup() { close_window(); }
 
     void startUpState() {
         Form1& f = open();

@@ -12,28 +12,11 @@
 #include <sys/stat.h>
 
 #include "window/form1.hpp"
+#include "window_test.hpp"
 
 using namespace velkish;
 
 namespace {
-
-struct FakeDesktop {
-    QStringList opened;
-    QStringList messages;
-    bool open_works = true;
-
-    Desktop desktop() {
-        return {
-            [this](const QUrl& url) {
-                opened << url.toString();
-                return open_works;
-            },
-            [this](QWidget*, const QString& text) { messages << text; },
-            [](QWidget*, const QString&, const QString&) { return QString(); },
-            [] {},
-        };
-    }
-};
 
 QString shown(const QWidget* w) {
     if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
@@ -51,32 +34,13 @@ QByteArray contents(const QString& path) {
 
 }  // namespace
 
-class TextsTest : public QObject {
+class TextsTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    FakeDesktop fake_;
-    std::unique_ptr<Form1> form_;
-
-    Form1& open() {
-        fake_ = FakeDesktop{};
-        form_ = std::make_unique<Form1>(fake_.desktop());
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        return *form_;
-    }
 
 private slots:
     // Every test starts in an empty current directory.
-    void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(QDir::setCurrent(dir_->path()));
-    }
-    void cleanup() {
-        form_.reset();
-        QDir::setCurrent(QDir::tempPath());
-        dir_.reset();
-    }
+    void init() { enter_empty_directory(); }
+    void cleanup() { close_window(); }
 
     void startUpTexts() {
         Form1& f = open();

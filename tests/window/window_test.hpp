@@ -1,0 +1,67 @@
+#pragma once
+// What the window tests share: a desktop that records what the window asks of
+// it, and a window opened in an empty current directory of its own, so that
+// each test runs alone as it runs in the suite.
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "window/form1.hpp"
+
+namespace velkish {
+
+struct FakeDesktop {
+    QStringList opened;    // every address handed to the open-URL service
+    QStringList messages;  // every message box's text
+    QStringList prompts;   // every question, as "title|prompt"
+    QString answer = QStringLiteral("Pete");
+    bool open_works = true;
+    int quits = 0;
+
+    Desktop desktop() {
+        return {
+            [this](const QUrl& url) {
+                opened << url.toString();
+                return open_works;
+            },
+            [this](QWidget*, const QString& text) { messages << text; },
+            [this](QWidget*, const QString& title, const QString& prompt) {
+                prompts << title + "|" + prompt;
+                return answer;
+            },
+            [this] { ++quits; },
+        };
+    }
+};
+
+class WindowTest : public QObject {
+protected:
+    // A new window on a new fake desktop, shown and active.
+    Form1& open() {
+        fake_ = FakeDesktop{};
+        form_ = std::make_unique<Form1>(fake_.desktop());
+        form_->show();
+        QApplication::setActiveWindow(form_.get());
+        return *form_;
+    }
+
+    // Run from init() and cleanup(): each test in a new empty directory.
+    void enter_empty_directory() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(dir_->path()));
+    }
+    void close_window() {
+        form_.reset();
+        QDir::setCurrent(QDir::tempPath());
+        dir_.reset();
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    FakeDesktop fake_;
+    std::unique_ptr<Form1> form_;
+};
+
+}  // namespace velkish
