@@ -19,16 +19,17 @@
 
 namespace velkish {
 
-const QString Form1::kStartPrompt = QStringLiteral(
+namespace {
+
+// The start-up prompt of the input box and the prompt of the word box.
+const QString kStartPrompt = QStringLiteral(
     "Type blocks of text into this box and select the appropiate options to the right.  If you "
     "double-click any velkish word in this program, it will appear with a meaning and origin "
     "above.  Words that you do not want to be translated should be encased in '|' like |this|. "
     "If needed, click the picture for the readme file.  This program may be freely distributed.  "
     "Any updates will appear on my page first.");
-const QString Form1::kWordPrompt =
+const QString kWordPrompt =
     QString::fromUtf8(word_box_prompt.data(), static_cast<qsizetype>(word_box_prompt.size()));
-
-namespace {
 
 constexpr int kMaxInput = 30000;
 
@@ -53,10 +54,6 @@ std::string utf8(const QString& text) { return text.toStdString(); }
 QString qt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// The text of a multi-line box as the core takes it: exactly as it stands
-// (no-break spaces kept), every line break CR LF.
-QString text_of(const MultiLineBox* box) { return box->text(); }
 
 // The character code a key press hands the key-press handlers: 13 for Enter,
 // 8 Backspace, 27 Escape, control codes for Ctrl with a letter, else the
@@ -384,11 +381,11 @@ void Form1::cmdChange_Click() {
     Translate_Word_1();
     const Direction direction =
         Option1->isChecked() ? Direction::VelkishToEnglish : Direction::EnglishToVelkish;
-    if (!text_of(TxtString[2]).isEmpty() && textChanged == 1) {
+    if (!TxtString[2]->text().isEmpty() && textChanged == 1) {
         FormObserver observer(*this);  // writes the boxes as the steps end
-        translate(utf8(text_of(TxtString[2])), direction, Check1->isChecked(), observer);
+        translate(utf8(TxtString[2]->text()), direction, Check1->isChecked(), observer);
     } else {
-        std::string output = utf8(text_of(TxtString[1]));
+        std::string output = utf8(TxtString[1]->text());
         article_passes(output);
         write(TxtString[1], qt(output));
     }
@@ -403,7 +400,7 @@ void Form1::TxtString_Change(int) {
 }
 
 void Form1::TxtString_KeyPress(int) {
-    if (text_of(TxtString[2]) == kStartPrompt) write(TxtString[2], QString());
+    if (TxtString[2]->text() == kStartPrompt) write(TxtString[2], QString());
 }
 
 void Form1::TxtString_DblClick(int index) {

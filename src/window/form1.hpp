@@ -91,10 +91,6 @@ public:
     // Writes readme.txt into the current directory; what went wrong, or "".
     std::string readme();
 
-    // The start-up prompt of the input box and the prompt of the word box.
-    static const QString kStartPrompt;
-    static const QString kWordPrompt;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

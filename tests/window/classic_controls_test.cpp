@@ -230,8 +230,8 @@ private slots:
                 box->setFocus();
                 f.txtSingle_Word->end(false);
                 click_key(box, key);
-                QCOMPARE(f.txtSingle_Word->text(), Form1::kWordPrompt);
-                QCOMPARE(f.TxtString[2]->toPlainText(), Form1::kStartPrompt);
+                QCOMPARE(f.txtSingle_Word->text(), word_prompt);
+                QCOMPARE(f.TxtString[2]->toPlainText(), start_prompt);
                 QCOMPARE(f.txtList->text(), QString());
             }
         }
@@ -239,8 +239,8 @@ private slots:
         f.txtSingle_Word->setFocus();
         for (int i = 0; i < 4; ++i) click_key(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f.cmdChange);
-        QCOMPARE(f.txtSingle_Word->text(), Form1::kWordPrompt);
-        QCOMPARE(f.TxtString[2]->toPlainText(), Form1::kStartPrompt);
+        QCOMPARE(f.txtSingle_Word->text(), word_prompt);
+        QCOMPARE(f.TxtString[2]->toPlainText(), start_prompt);
     }
 
     void keysThatTypeNothingKeepTheWordList() {

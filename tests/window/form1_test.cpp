@@ -18,13 +18,6 @@ namespace {
 
 QString text_of(const QPlainTextEdit* box) { return box->toPlainText(); }
 
-const QString start_prompt = QStringLiteral(
-    "Type blocks of text into this box and select the appropiate options to the right.  If you "
-    "double-click any velkish word in this program, it will appear with a meaning and origin "
-    "above.  Words that you do not want to be translated should be encased in '|' like |this|. "
-    "If needed, click the picture for the readme file.  This program may be freely distributed.  "
-    "Any updates will appear on my page first.");
-
 // The colours as the window's design writes them, &HBBGGRR, and as a lamp fills.
 constexpr unsigned black = 0x000000, dark_grey = 0x404040;
 const QColor lit(255, 128, 0), dark(64, 64, 64);
@@ -59,8 +52,7 @@ private slots:
         QCOMPARE(f.size(), QSize(633, 426));
         QCOMPARE(text_of(f.TxtString[2]), start_prompt);
         QCOMPARE(text_of(f.TxtString[1]), QString());
-        QCOMPARE(f.txtSingle_Word->text(),
-                 QStringLiteral("Type in lower-case to auto-complete Velkish."));
+        QCOMPARE(f.txtSingle_Word->text(), word_prompt);
         QCOMPARE(f.txtDelim->text(), QStringLiteral(","));
         QCOMPARE(f.lastDelimeter, QStringLiteral(","));
         QCOMPARE(f.txtList->text(), QString());

@@ -46,15 +46,10 @@ private slots:
         Form1& f = open();
         const struct {
             const QWidget* control;
-            const char* text;
+            QString text;
         } texts[] = {
-            {f.TxtString[2],
-             "Type blocks of text into this box and select the appropiate options to the right.  "
-             "If you double-click any velkish word in this program, it will appear with a meaning "
-             "and origin above.  Words that you do not want to be translated should be encased in "
-             "'|' like |this|. If needed, click the picture for the readme file.  This program may "
-             "be freely distributed.  Any updates will appear on my page first."},
-            {f.txtSingle_Word, "Type in lower-case to auto-complete Velkish."},
+            {f.TxtString[2], start_prompt},
+            {f.txtSingle_Word, word_prompt},
             {f.Text1,
              "Velkish is the tongue of Alex, the narrator\n"
              "of a novel, and of his gang.  A doctor in\n"
@@ -80,7 +75,7 @@ private slots:
             {f.txtDelim, ","},
             {f.txtList, ""},
         };
-        for (const auto& t : texts) QCOMPARE(shown(t.control), QString::fromUtf8(t.text));
+        for (const auto& t : texts) QCOMPARE(shown(t.control), t.text);
     }
 
     void failureMessages() {

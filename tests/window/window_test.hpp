@@ -13,6 +13,15 @@
 
 namespace velkish {
 
+// The prompts the window starts with.
+inline const QString start_prompt = QStringLiteral(
+    "Type blocks of text into this box and select the appropiate options to the right.  If you "
+    "double-click any velkish word in this program, it will appear with a meaning and origin "
+    "above.  Words that you do not want to be translated should be encased in '|' like |this|. "
+    "If needed, click the picture for the readme file.  This program may be freely distributed.  "
+    "Any updates will appear on my page first.");
+inline const QString word_prompt = QStringLiteral("Type in lower-case to auto-complete Velkish.");
+
 struct FakeDesktop {
     QStringList opened;    // every address handed to the open-URL service
     QStringList messages;  // every message box's text
