@@ -150,8 +150,13 @@ private:
     Form1& form_;
 };
 
-QPoint window_position(int screen_width, int screen_height, int width, int height) {
+// The window's outer size, frame included, in twips.
+constexpr int kOuterWidth = 9615;
+constexpr int kOuterHeight = 6795;
+
+QPoint window_position(int screen_width, int screen_height) {
     if (screen_height < 7500) return {0, 0};
+    const int width = kOuterWidth, height = kOuterHeight;
     return {(screen_width - width) / 2, (screen_height - height) / 2};
 }
 
@@ -357,11 +362,11 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::Form_Load() {
-    // The outer size is 9615 x 6795 twips; the controls fill the client area.
+    // The frame makes the outer size; the controls fill the client area.
     setFixedSize(px(9495), px(6390));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = screen->size() * kTwipsPerPixel;
-        const QPoint at = window_position(size.width(), size.height(), 9615, 6795);
+        const QPoint at = window_position(size.width(), size.height());
         move(px(at.x()), px(at.y()));
     }
     write(txtDelim, QStringLiteral(","));
@@ -557,7 +562,6 @@ void Form1::darken_lamps() {
 }
 
 void Form1::set_back_colour(QWidget* control, unsigned colour) {
-    control->setProperty("backColour", colour);
     control->setAutoFillBackground(true);
     QPalette p = control->palette();
     p.setColor(QPalette::Window, bgr(colour));
@@ -567,7 +571,8 @@ void Form1::set_back_colour(QWidget* control, unsigned colour) {
 }
 
 unsigned Form1::back_colour(const QWidget* control) const {
-    return control->property("backColour").toUInt();
+    const QColor c = control->palette().color(QPalette::Window);
+    return static_cast<unsigned>(c.red()) | c.green() << 8 | c.blue() << 16;
 }
 
 void Form1::hourglass(bool on) {

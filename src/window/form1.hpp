@@ -117,8 +117,8 @@ private:
     friend class FormObserver;
 };
 
-// Where the window goes on a screen, all in twips: the top-left corner on a
-// screen less than 7500 twips high, centred otherwise.
-QPoint window_position(int screen_width, int screen_height, int width, int height);
+// Where the window's outer frame goes on a screen of that size, all in twips:
+// the top-left corner on a screen less than 7500 twips high, centred otherwise.
+QPoint window_position(int screen_width, int screen_height);
 
 }  // namespace velkish

@@ -18,8 +18,7 @@ namespace {
 
 QString text_of(const QPlainTextEdit* box) { return box->toPlainText(); }
 
-// The colours as the window's design writes them, &HBBGGRR, and as a lamp fills.
-constexpr unsigned black = 0x000000, dark_grey = 0x404040;
+// The colours of a lamp: lit and dark.
 const QColor lit(255, 128, 0), dark(64, 64, 64);
 
 bool lamps_are(const Form1& form, const QColor& colour) {
@@ -74,7 +73,7 @@ private slots:
         } cases[] = {{9600, 7200, 0, 0}, {12000, 9000, 1192, 1102}, {12000, 7500, 1192, 352},
                      {9000, 7500, -307, 352}};
         for (const auto& c : cases)
-            QCOMPARE(window_position(c.w, c.h, 9615, 6795), QPoint(c.left, c.top));
+            QCOMPARE(window_position(c.w, c.h), QPoint(c.left, c.top));
     }
 
     void translatesOnlyWhenSomethingChanged() {
@@ -130,14 +129,14 @@ private slots:
     void checkBoxColourFollowsItsClicks() {
         Form1& f = open();
         QTest::mouseClick(f.Option2, Qt::LeftButton);
-        QCOMPARE(f.Check1->property("backColour").toUInt(), black);
+        QCOMPARE(f.Check1->palette().color(QPalette::Window), QColor(0, 0, 0));
         QTest::mouseClick(f.Check1, Qt::LeftButton);
         QVERIFY(f.Check1->isChecked());
-        QCOMPARE(f.Check1->property("backColour").toUInt(), dark_grey);
+        QCOMPARE(f.Check1->palette().color(QPalette::Window), QColor(64, 64, 64));
         QTest::mouseClick(f.Option1, Qt::LeftButton);
         QVERIFY(f.Check1->isHidden() && f.Check1->isChecked());
-        QCOMPARE(f.Option1->property("backColour").toUInt(), dark_grey);
-        QCOMPARE(f.Option2->property("backColour").toUInt(), black);
+        QCOMPARE(f.Option1->palette().color(QPalette::Window), QColor(64, 64, 64));
+        QCOMPARE(f.Option2->palette().color(QPalette::Window), QColor(0, 0, 0));
     }
 
     void enterFollowsTheDefaultButton() {
