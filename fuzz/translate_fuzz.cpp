@@ -13,15 +13,12 @@
 #include "reference.hpp"
 #include "text/pass.hpp"
 #include "text/replace.hpp"
-#include "translation/observer.hpp"
 #include "translation/translate.hpp"
 #include "utf8_check.hpp"
 
 namespace {
 
-struct Speaker : velkish::Observer {
-    std::string ask_name(std::string_view, std::string_view) override { return "Pe|te, \"o\"\n"; }
-};
+std::string speaker(std::string_view, std::string_view) { return "Pe|te, \"o\"\n"; }
 
 }  // namespace
 
@@ -32,7 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto direction = (mode & 1) ? velkish::Direction::EnglishToVelkish
                                       : velkish::Direction::VelkishToEnglish;
-    Speaker speaker;
     const std::string out = velkish::translate(text, direction, (mode & 2) != 0, speaker);
     if (valid_utf8(text) && !valid_utf8(out)) std::abort();
 

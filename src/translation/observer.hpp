@@ -2,7 +2,6 @@
 // What a translation reports while it runs. The window implements it; the
 // default does nothing, so the core translates with no window at all.
 
-#include <string>
 #include <string_view>
 
 namespace velkish {
@@ -12,6 +11,7 @@ namespace velkish {
 enum class Step {
     trimmed_input,  // the input without the spaces at its ends
     padded,         // one space, that text, one space: the working buffer
+    spaced,         // Alex emulation's marks spaced, reported as the narrator question comes
     alex,           // after Alex emulation (English to Velkish, when it is on)
     driver,         // after the direction's pass driver
     trimmed,        // the buffer without the spaces at its ends
@@ -27,14 +27,9 @@ public:
     virtual void hourglass(bool /*on*/) {}
     // A lamp checkpoint: the first `count` status lamps are lit, leftmost first.
     virtual void lamps_lit(int /*count*/) {}
-    // The narrator prompt: a modal question with a title; the typed answer,
-    // or the empty text when it is cancelled.
-    virtual std::string ask_name(std::string_view /*title*/, std::string_view /*prompt*/) {
-        return {};
-    }
 };
 
-// An observer that ignores everything and answers every question with "".
+// An observer that ignores everything.
 Observer& null_observer();
 
 }  // namespace velkish

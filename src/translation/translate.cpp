@@ -24,7 +24,8 @@ void article_passes(std::string& buffer) {
     buffer = text.str();
 }
 
-std::string translate(std::string_view input, Direction direction, bool alex, Observer& observer) {
+std::string translate(std::string_view input, Direction direction, bool alex,
+                      const AskName& ask_name, Observer& observer) {
     const std::string_view trimmed = trim_spaces(input);
     observer.step(Step::trimmed_input, trimmed);
     std::string padded = pad(trimmed);
@@ -33,8 +34,11 @@ std::string translate(std::string_view input, Direction direction, bool alex, Ob
     const bool alex_ran = direction == Direction::EnglishToVelkish && alex;
     if (alex_ran) {
         observer.hourglass(true);
+        // alex_emu spaces the marks before it asks, so the question comes
+        // over the spaced buffer: the observer sees that buffer first.
         alex_emu(padded, [&](std::string_view title, std::string_view prompt) {
-            return observer.ask_name(title, prompt);
+            observer.step(Step::spaced, padded);
+            return ask_name ? ask_name(title, prompt) : std::string();
         });
         observer.hourglass(false);
         observer.step(Step::alex, padded);

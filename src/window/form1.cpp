@@ -141,10 +141,6 @@ public:
     }
     void hourglass(bool on) override { form_.hourglass(on); }
     void lamps_lit(int count) override { form_.set_lamps(count); }
-    std::string ask_name(std::string_view title, std::string_view prompt) override {
-        form_.speakerName = form_.desktop_.ask_text(&form_, qt(title), qt(prompt));
-        return utf8(form_.speakerName);
-    }
 
 private:
     Form1& form_;
@@ -387,8 +383,12 @@ void Form1::cmdChange_Click() {
     const Direction direction =
         Option1->isChecked() ? Direction::VelkishToEnglish : Direction::EnglishToVelkish;
     if (!TxtString[2]->text().isEmpty() && textChanged == 1) {
+        const AskName ask_name = [this](std::string_view title, std::string_view prompt) {
+            speakerName = desktop_.ask_text(this, qt(title), qt(prompt));
+            return utf8(speakerName);
+        };
         FormObserver observer(*this);  // writes the boxes as the steps end
-        translate(utf8(TxtString[2]->text()), direction, Check1->isChecked(), observer);
+        translate(utf8(TxtString[2]->text()), direction, Check1->isChecked(), ask_name, observer);
     } else {
         std::string output = utf8(TxtString[1]->text());
         article_passes(output);

@@ -122,13 +122,15 @@ TEST(NarratorPairs, FourGroupsOf119Pairs) {
 }
 
 // Answers every narrator prompt with one name and records the questions.
-class Speaker : public Observer {
+class Speaker {
 public:
     explicit Speaker(std::string name) : name_(std::move(name)) {}
-    std::string ask_name(std::string_view title, std::string_view prompt) override {
-        titles.emplace_back(title);
-        prompts.emplace_back(prompt);
-        return name_;
+    AskName ask() {
+        return [this](std::string_view title, std::string_view prompt) {
+            titles.emplace_back(title);
+            prompts.emplace_back(prompt);
+            return name_;
+        };
     }
     std::vector<std::string> titles, prompts;
 
@@ -139,9 +141,7 @@ private:
 // The working buffer after alex_emu, for a text as the user typed it.
 std::string emulate(std::string_view input, Speaker& speaker) {
     std::string buffer = pad(trim_spaces(input));
-    alex_emu(buffer, [&](std::string_view title, std::string_view prompt) {
-        return speaker.ask_name(title, prompt);
-    });
+    alex_emu(buffer, speaker.ask());
     return buffer;
 }
 
@@ -210,7 +210,7 @@ TEST(AlexEmu, TakesAnyNameAsTyped) {
         EXPECT_EQ(buffer.substr(0, 23 + std::string_view(name).size()),
                   std::string("There was me, that is |") + name)
             << name;
-        EXPECT_FALSE(translate("I like it", Direction::EnglishToVelkish, true, speaker).empty());
+        EXPECT_FALSE(translate("I like it", Direction::EnglishToVelkish, true, speaker.ask()).empty());
     }
     // Inner words of a name are rewritten like any others; only its ends are shielded.
     Speaker several_words("Big Joy Boy");
@@ -248,7 +248,7 @@ TEST(AlexEmu, AddressesTheBrothersOnceFromPosition400) {
 
 TEST(AlexEmu, SpacesPunctuationOnceInAWholeTranslation) {
     Speaker speaker("Al");
-    EXPECT_EQ(translate("qz,qz. (zq)", Direction::EnglishToVelkish, true, speaker), "qz,qz. (zq)");
+    EXPECT_EQ(translate("qz,qz. (zq)", Direction::EnglishToVelkish, true, speaker.ask()), "qz,qz. (zq)");
     EXPECT_TRUE(speaker.prompts.empty());
 }
 

@@ -21,12 +21,14 @@ std::string repeat(std::string_view piece, int times) {
 }
 
 // Answers the narrator prompt with one name and keeps the prompt's text.
-class Speaker : public Observer {
+class Speaker {
 public:
     explicit Speaker(std::string name) : name_(std::move(name)) {}
-    std::string ask_name(std::string_view, std::string_view prompt) override {
-        prompts.emplace_back(prompt);
-        return name_;
+    AskName ask() {
+        return [this](std::string_view, std::string_view prompt) {
+            prompts.emplace_back(prompt);
+            return name_;
+        };
     }
     std::vector<std::string> prompts;
 
@@ -79,7 +81,7 @@ TEST(Narration, WholeTranslationsThroughTheNarratorPairs) {
     };
     for (const NarrationCase& c : cases) {
         Speaker speaker(c.name);
-        EXPECT_EQ(translate(c.input, Direction::EnglishToVelkish, true, speaker), c.expected)
+        EXPECT_EQ(translate(c.input, Direction::EnglishToVelkish, true, speaker.ask()), c.expected)
             << c.input;
         ASSERT_EQ(speaker.prompts.size(), c.pronoun ? 1u : 0u) << c.input;
         if (c.pronoun) {

@@ -175,16 +175,18 @@ TEST(PassOrder, WalksTheFiftySixPassesOfEachDirection) {
 struct Recorder : Observer {
     std::vector<std::string> events;
     void step(Step step, std::string_view text) override {
-        static const char* const names[] = {"trimmed input", "padded", "alex",
+        static const char* const names[] = {"trimmed input", "padded",  "spaced",  "alex",
                                             "driver",        "trimmed", "articles"};
         events.push_back(std::string(names[static_cast<int>(step)]) + " \"" +
                          std::string(text) + "\"");
     }
     void hourglass(bool on) override { events.push_back(on ? "busy" : "idle"); }
     void lamps_lit(int count) override { events.push_back("lamps " + std::to_string(count)); }
-    std::string ask_name(std::string_view, std::string_view) override {
-        events.push_back("asked");
-        return "Pete";
+    AskName ask() {
+        return [this](std::string_view, std::string_view) {
+            events.push_back("asked");
+            return std::string("Pete");
+        };
     }
 };
 
@@ -215,7 +217,7 @@ TEST(Drivers, SkipPunctuationWhenAlexAlreadySpacedTheText) {
 // The whole flow, step by step, as the window shows it.
 TEST(Translate, ReportsEveryStepInOrder) {
     Recorder plain;
-    EXPECT_EQ(translate("  I saw a owl ", Direction::VelkishToEnglish, true, plain),
+    EXPECT_EQ(translate("  I saw a owl ", Direction::VelkishToEnglish, true, plain.ask(), plain),
               "I saw an owl");
     EXPECT_EQ(plain.events, (std::vector<std::string>{
                                 "trimmed input \"I saw a owl\"", "padded \" I saw a owl \"",
@@ -224,12 +226,13 @@ TEST(Translate, ReportsEveryStepInOrder) {
                                 "articles \"I saw an owl\""}));
 
     Recorder alex;
-    EXPECT_EQ(translate(" I had money. ", Direction::EnglishToVelkish, true, alex),
+    EXPECT_EQ(translate(" I had money. ", Direction::EnglishToVelkish, true, alex.ask(), alex),
               "There was me, that is Pete, and I had cutter.");
     EXPECT_EQ(alex.events,
               (std::vector<std::string>{
-                  "trimmed input \"I had money.\"", "padded \" I had money. \"", "busy", "asked",
-                  "idle", "alex \"There was me, that is |Pete|, and I had money  .   \"", "busy",
+                  "trimmed input \"I had money.\"", "padded \" I had money. \"", "busy",
+                  "spaced \" I had money  .   \"", "asked", "idle",
+                  "alex \"There was me, that is |Pete|, and I had money  .   \"", "busy",
                   "lamps 1", "lamps 3", "lamps 4", "lamps 5", "idle",
                   "driver \"There was me, that is Pete, and I had cutter. \"",
                   "trimmed \"There was me, that is Pete, and I had cutter.\"",
@@ -254,11 +257,13 @@ TEST(Translate, TrimsPadsAndRepairsArticles) {
 }
 
 // Answers every narrator prompt with one name and records the questions.
-struct Speaker : Observer {
+struct Speaker {
     std::vector<std::string> asked;
-    std::string ask_name(std::string_view title, std::string_view prompt) override {
-        asked.push_back(std::string(title) + " / " + std::string(prompt));
-        return "Pete";
+    AskName ask() {
+        return [this](std::string_view title, std::string_view prompt) {
+            asked.push_back(std::string(title) + " / " + std::string(prompt));
+            return std::string("Pete");
+        };
     }
 };
 
@@ -277,7 +282,7 @@ TEST(Translate, TrimsSpacesBeforeAlexEmulationLooksForThePronoun) {
     };
     for (const auto& c : cases) {
         Speaker speaker;
-        EXPECT_EQ(translate(c.in, Direction::EnglishToVelkish, true, speaker), c.out) << c.in;
+        EXPECT_EQ(translate(c.in, Direction::EnglishToVelkish, true, speaker.ask()), c.out) << c.in;
         EXPECT_EQ(speaker.asked, c.asked ? std::vector{asked_i} : std::vector<std::string>{})
             << c.in;
     }

@@ -153,17 +153,18 @@ private slots:
                  QTest::mouseClick(f.Option2, Qt::LeftButton);
                  QTest::mouseClick(f.Check1, Qt::LeftButton);
                  f.txtSingle_Word->setText("droog");
-                 f.TxtString[2]->setPlainText("I saw a friend");
+                 f.TxtString[2]->setPlainText("I saw a friend.");
              },
              click_translate,
              lookup +
-                 QStringList{"lamps .....", "output  I saw a friend ", "busy",
+                 QStringList{"lamps .....", "output  I saw a friend. ", "busy", "lamps .....",
+                             "output  I saw a friend  .   ",  // the marks spaced, then the question
                              "asked Please enter a name.", "normal", "lamps .....",
-                             "output There was me, that is |Pete|, and I saw a friend "} +
+                             "output There was me, that is |Pete|, and I saw a friend  .   "} +
                  driver +
                  QStringList{
-                     "lamps .....", "output There was me, that is Pete, and I viddied a droog ",
-                     "lamps .....", "output There was me, that is Pete, and I viddied a droog",
+                     "lamps .....", "output There was me, that is Pete, and I viddied a droog. ",
+                     "lamps .....", "output There was me, that is Pete, and I viddied a droog.",
                      "lamps OOOOO"}},
         };
         for (const Case& c : cases) {
