@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <algorithm>
 #include <utility>
 
 namespace velkish {
@@ -49,6 +51,58 @@ QString first_characters(const QString& text, qsizetype characters) {
     return text.left(units);
 }
 
+namespace {
+
+bool is_line_break(QChar c) {
+    return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+bool is_white(QChar c) { return c == u' ' || c == u'\t' || is_line_break(c); }
+
+// The UTF-16 length of the longest start of `text` that takes at most `room`
+// characters of a box, a line break taking two, and that ends inside no line
+// break and no character: a line break that does not fit is left out whole.
+qsizetype fitting_units(QStringView text, qsizetype room) {
+    qsizetype units = 0;
+    while (units < text.size()) {
+        const QChar c = text[units];
+        const bool crlf = c == u'\r' && units + 1 < text.size() && text[units + 1] == u'\n';
+        const qsizetype cost = is_line_break(c) ? 2 : c.isLowSurrogate() ? 0 : 1;
+        if (cost > room) break;
+        room -= cost;
+        units += crlf ? 2 : 1;
+    }
+    return units;
+}
+
+}  // namespace
+
+qsizetype crlf_length(QStringView text) {
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (is_line_break(c)) {
+            length += 2;
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        } else {
+            length += !c.isLowSurrogate();
+        }
+    }
+    return length;
+}
+
+std::pair<qsizetype, qsizetype> white_space_run(QStringView line, qsizetype position) {
+    if (line.isEmpty()) return {0, 0};
+    position = std::clamp<qsizetype>(position, 0, line.size());
+    qsizetype at = std::min(position, line.size() - 1);
+    if (at == position && is_white(line[at]) && at > 0 && !is_white(line[at - 1])) --at;
+    const bool white = is_white(line[at]);
+    qsizetype start = at, end = at + 1;
+    while (start > 0 && is_white(line[start - 1]) == white) --start;
+    while (end < line.size() && is_white(line[end]) == white) ++end;
+    return {start, end};
+}
+
 MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {}
 
 QString MultiLineBox::text() const { return with_crlf(document()->toRawText()); }
@@ -59,21 +113,37 @@ void MultiLineBox::setText(const QString& text) { setPlainText(with_lf(text)); }
 
 qsizetype MultiLineBox::room() const {
     if (max_length_ <= 0) return std::numeric_limits<qsizetype>::max();
-    const qsizetype kept =
-        character_count(toPlainText()) - character_count(textCursor().selectedText());
+    const qsizetype kept = crlf_length(toPlainText()) - crlf_length(textCursor().selectedText());
     return std::max<qsizetype>(0, max_length_ - kept);
 }
 
 void MultiLineBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QPlainTextEdit::mouseDoubleClickEvent(event);  // selects the word first
+    if (event->button() == Qt::LeftButton) {
+        QTextCursor cursor = cursorForPosition(event->position().toPoint());
+        const QTextBlock block = cursor.block();
+        const auto [start, end] = white_space_run(block.text(), cursor.positionInBlock());
+        cursor.setPosition(block.position() + static_cast<int>(start));
+        cursor.setPosition(block.position() + static_cast<int>(end), QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+        event->accept();
+    }
     emit doubleClicked();
 }
 
 void MultiLineBox::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & Qt::ControlModifier)) {
+        if (!isReadOnly() && room() >= 2) {
+            textCursor().insertBlock();
+            ensureCursorVisible();
+        }
+        event->accept();
+        return;
+    }
     const QString text = event->text();
     const bool inserts = !text.isEmpty() && !isReadOnly() &&
                          (text[0].isPrint() || text[0] == u'\r' || text[0] == u'\t');
-    if (inserts && character_count(text) > room()) {
+    if (inserts && crlf_length(text) > room()) {
         event->accept();  // full: the key is dropped
         return;
     }
@@ -85,14 +155,16 @@ void MultiLineBox::insertFromMimeData(const QMimeData* source) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    textCursor().insertText(first_characters(with_lf(source->text()), room()));
+    const QString text = with_lf(source->text());
+    textCursor().insertText(text.left(fitting_units(text, room())));
     ensureCursorVisible();
 }
 
 void MultiLineBox::inputMethodEvent(QInputMethodEvent* event) {
-    if (character_count(event->commitString()) > room()) {
+    const QString commit = event->commitString();
+    if (crlf_length(commit) > room()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(first_characters(event->commitString(), room()),
+        cut.setCommitString(commit.left(fitting_units(commit, room())),
                             event->replacementStart(), event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&cut);
         return;
@@ -117,9 +189,19 @@ void LineBox::mouseReleaseEvent(QMouseEvent* event) {
     if (is_click(this, event, after_double_click_)) emit clicked();
 }
 
+// The button held down after a double-click moves nothing: the selection
+// stays the run that the double-click took.
+void LineBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!after_double_click_) QLineEdit::mouseMoveEvent(event);
+}
+
 void LineBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QLineEdit::mouseDoubleClickEvent(event);  // selects the word first
-    if (event->button() == Qt::LeftButton) after_double_click_ = true;
+    if (event->button() == Qt::LeftButton) {
+        const auto [start, end] =
+            white_space_run(text(), cursorPositionAt(event->position().toPoint()));
+        setSelection(static_cast<int>(start), static_cast<int>(end - start));
+        after_double_click_ = true;
+    }
     emit doubleClicked();
 }
 
@@ -150,6 +232,19 @@ void paint_wrapped(Button* button, QStyle::ControlElement element, QStyle::SubEl
 }
 
 }  // namespace
+
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key() == Qt::Key_Left    ? Qt::Key_Up
+                    : event->key() == Qt::Key_Right ? Qt::Key_Down
+                                                    : event->key();
+    if (key == event->key()) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent moved(event->type(), key, event->modifiers(), event->text(), event->isAutoRepeat());
+    QRadioButton::keyPressEvent(&moved);
+    event->setAccepted(moved.isAccepted());
+}
 
 void OptionButton::paintEvent(QPaintEvent*) {
     paint_wrapped(this, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents);

@@ -1,9 +1,10 @@
 #pragma once
 // The window's control kinds, where Qt's own widgets lack an event the window
-// handles or handle it otherwise than the window's design: double-clicks after
-// the word selection, one click per double-click on pictures and on a
-// read-only line, CR LF line breaks and a length limit on multi-line boxes,
-// clicks anywhere on option buttons and check boxes, the status lamps.
+// handles or handle it otherwise than the window's design: a double-click that
+// selects the run between white space, one click per double-click on pictures
+// and on a read-only line, CR LF line breaks and a length limit on multi-line
+// boxes, clicks anywhere on option buttons and check boxes, all four arrows
+// on option buttons, the status lamps.
 
 #include <QCheckBox>
 #include <QColor>
@@ -16,8 +17,9 @@ namespace velkish {
 
 // A multi-line text box whose text, as the program reads and writes it, has
 // every line break as CR LF. Typing, pasting and dropping are held to the
-// maximum length in characters, a line break counting as one (a paste is cut
-// at the limit); what the program writes is not limited.
+// maximum length in characters of that text, so a line break counts as two (a
+// paste is cut at the limit, never inside a line break); what the program
+// writes is not limited. Ctrl+Enter types a line break too.
 class MultiLineBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -48,7 +50,8 @@ private:
 };
 
 // A single-line text box that reports clicks and double-clicks. A double-click
-// is one click and one double-click, not two clicks.
+// is one click and one double-click, not two clicks. Like a multi-line box, it
+// selects the run between white space around the double-clicked point.
 class LineBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -60,6 +63,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
@@ -85,13 +89,14 @@ private:
 
 // Option buttons and check boxes that take a click anywhere in their
 // rectangle, and whose caption wraps onto a second line when it is wider
-// than the control.
+// than the control. Left and Right move the option selection as Up and Down.
 class OptionButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -136,5 +141,16 @@ qsizetype character_count(QStringView text);
 
 // The longest start of `text` of at most `characters` code points.
 QString first_characters(const QString& text, qsizetype characters);
+
+// The number of characters of a text with its line breaks as CR LF: a line
+// break (CR LF, a bare CR or LF, a Qt paragraph or line separator) counts two.
+qsizetype crlf_length(QStringView text);
+
+// The start and end (UTF-16 offsets) of the run of characters around the
+// caret position `position` of a line: a run of characters other than space,
+// tab and line breaks, marks included, or, where the caret stands between two
+// of those, the run of white space. The character after the caret is taken,
+// or the one before it when that alone is part of a word.
+std::pair<qsizetype, qsizetype> white_space_run(QStringView line, qsizetype position);
 
 }  // namespace velkish

@@ -3,18 +3,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
+#include <filesystem>
 
 #include "lookup/glossary.hpp"
 #include "lookup/word_box.hpp"
 #include "translation/translate.hpp"
 #include "window/pictures.hpp"
-#include "window/readme.hpp"
 #include "window/twips.hpp"
 
 namespace velkish {
@@ -316,14 +316,25 @@ void Form1::wire_events() {
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
-// Keys, before the control sees them: Enter for a focused command button or
-// else the default button, and the key handlers of the text boxes.
+// Keys, before the control sees them: Alt chords, Enter for a focused command
+// button or else the default button, and the key handlers of the text boxes.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers chord = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        // The code a release of this key will complete with; none for a chord.
         if (watched == txtSingle_Word && key->nativeScanCode() != 0)
-            keys_down_[key->nativeScanCode()] = key_code(key);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            keys_down_[key->nativeScanCode()] = chord ? 0 : key_code(key);
+        // An Alt chord is a system key: it types nothing and raises no key press.
+        if ((chord & Qt::AltModifier) && !key->text().isEmpty()) return true;
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (chord & Qt::ControlModifier) && qobject_cast<MultiLineBox*>(watched)) {
+            // Ctrl+Enter is a line break (code 10) that the multi-line box itself types.
+            for (int i : {1, 2})
+                if (watched == TxtString[i]) TxtString_KeyPress(i);
+            return false;
+        }
+        if (enter) {
             auto* button = qobject_cast<QPushButton*>(watched);
             if (!button && defaultButton()) button = cmdChange;
             if (button) {
@@ -347,6 +358,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             code = pressed->second;
             keys_down_.erase(pressed);
         }
+        // A release that ends a Ctrl or Alt chord (a copy, a selection) completes nothing.
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         txtSingle_Word_KeyUp(code);
     }
     return false;
@@ -374,7 +387,7 @@ void Form1::Form_Load() {
     txtSingle_Word->setFocus();
 }
 
-std::string Form1::readme() { return write_readme(QDir::currentPath().toStdString()); }
+ReadmeResult Form1::readme() { return write_readme("."); }
 
 void Form1::Command1_Click() { desktop_.quit(); }
 
@@ -464,13 +477,24 @@ void Form1::auto_translate() {
 }
 
 void Form1::image_Click(int) {
-    const std::string error = readme();
-    if (!error.empty()) {
-        desktop_.message(this, QStringLiteral("readme.txt could not be written: ") + qt(error));
-        return;
+    const ReadmeResult result = readme();
+    // The current directory's native name, byte for byte, whatever its encoding.
+    std::error_code no_directory;
+    const QByteArray path = QByteArray::fromStdString(
+        (std::filesystem::current_path(no_directory) / kReadmeName).native());
+    switch (result.outcome) {
+        case ReadmeResult::failed:
+            desktop_.message(this, QStringLiteral("readme.txt could not be written: ") +
+                                       qt(result.error));
+            return;
+        case ReadmeResult::left_alone:
+            desktop_.message(this, QFile::decodeName(path) +
+                                       QStringLiteral(" is not this program's readme file, so "
+                                                      "it was left as it is."));
+            return;
+        case ReadmeResult::written: break;
     }
-    const QString path = QDir::current().absoluteFilePath(qt(kReadmeName));
-    if (!desktop_.open_url(QUrl::fromLocalFile(path)))
+    if (!desktop_.open_url(QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))))
         desktop_.message(this, QStringLiteral("readme.txt could not be opened."));
 }
 

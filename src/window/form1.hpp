@@ -15,6 +15,7 @@
 
 #include "lookup/word_box.hpp"
 #include "window/controls.hpp"
+#include "window/readme.hpp"
 
 namespace velkish {
 
@@ -88,8 +89,9 @@ public:
     void Translate_Word_1();
     void auto_translate();
 
-    // Writes readme.txt into the current directory; what went wrong, or "".
-    std::string readme();
+    // Writes readme.txt into the current directory, unless a file there of
+    // that name is not the program's own.
+    ReadmeResult readme();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

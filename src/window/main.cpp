@@ -1,10 +1,17 @@
 #include <QApplication>
+#include <cstring>
 
 #include "window/form1.hpp"
 #include "window/pictures.hpp"
+#include "window/readme.hpp"
 
+// `--in-data-folder`, as the desktop entry starts the program: run in the
+// program's own folder under the user's data folder, not wherever the menu
+// starts programs. Without it the program runs in the current directory.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--in-data-folder") == 0) velkish::enter_data_folder();
     QApplication::setApplicationName(QStringLiteral("Velkish Translator"));
     QApplication::setWindowIcon(velkish::program_icon());
     velkish::Form1 form;

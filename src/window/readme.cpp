@@ -2,10 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace velkish {
 
@@ -23,8 +27,7 @@ std::string right_aligned(std::string_view text) {
     return std::string(kWidth - text.size(), ' ') + std::string(text);
 }
 
-}  // namespace
-
+// The 75 lines of the file, without their line ends.
 std::vector<std::string> readme_lines() {
     const std::string rule(kWidth, '-');
     const std::string handle(kAuthorHandle);
@@ -108,10 +111,38 @@ std::vector<std::string> readme_lines() {
     };
 }
 
-std::string write_readme(const std::string& directory) {
-    std::string text;
-    for (const std::string& line : readme_lines()) text += line + "\r\n";
+enum class Existing { missing, ours, foreign, unknown };
 
+// What stands at `path`: nothing, the program's own readme (a plain file that
+// begins with the banner's first line and its CR LF), something else, or
+// `unknown` with `error` set when even that cannot be told.
+Existing existing_readme(const std::string& path, const std::string& banner, std::string& error) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return Existing::missing;
+        error = std::strerror(errno);
+        return Existing::unknown;
+    }
+    if (!S_ISREG(info.st_mode)) return Existing::foreign;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Existing::foreign;  // unreadable: it cannot be told to be ours
+    const std::string wanted = banner + "\r\n";
+    std::string start(wanted.size(), '\0');
+    std::size_t got = 0;
+    while (got < start.size()) {
+        const ssize_t n = ::read(fd, start.data() + got, start.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return got == wanted.size() && start == wanted ? Existing::ours : Existing::foreign;
+}
+
+// Writes `text` into a new temporary file beside `target`, then gives it the
+// target's name. Returns the empty text, or what went wrong.
+std::string write_through_temporary(const std::string& directory, const std::string& target,
+                                    const std::string& text) {
     std::string temp = directory + "/." + std::string(kReadmeName) + ".XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) return std::strerror(errno);
@@ -137,13 +168,48 @@ std::string write_readme(const std::string& directory) {
         ::unlink(temp.c_str());
         return error;
     }
-    const std::string target = directory + "/" + std::string(kReadmeName);
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
         const std::string error = std::strerror(errno);
         ::unlink(temp.c_str());
         return error;
     }
     return {};
+}
+
+}  // namespace
+
+ReadmeResult write_readme(const std::string& directory) {
+    const std::vector<std::string> lines = readme_lines();
+    const std::string target = directory + "/" + std::string(kReadmeName);
+    std::string error;
+    switch (existing_readme(target, lines.front(), error)) {
+        case Existing::foreign: return {ReadmeResult::left_alone, {}};
+        case Existing::unknown: return {ReadmeResult::failed, error};
+        case Existing::missing:
+        case Existing::ours: break;
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    error = write_through_temporary(directory, target, text);
+    if (!error.empty()) return {ReadmeResult::failed, error};
+    return {ReadmeResult::written, {}};
+}
+
+bool enter_data_folder() {
+    namespace fs = std::filesystem;
+    fs::path data;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        data = xdg;  // a relative value is to be ignored
+    else if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        data = fs::path(home) / ".local" / "share";
+    else
+        return false;
+    const fs::path folder = data / "velkish";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return false;
+    fs::current_path(folder, error);
+    return !error;
 }
 
 }  // namespace velkish

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace velkish {
 
@@ -12,13 +11,24 @@ inline constexpr std::string_view kAuthorHandle = "Kestrel";
 inline constexpr std::string_view kHomePage = "http://www.example.org/velkish/";
 inline constexpr std::string_view kReadmeName = "readme.txt";
 
-// The 75 lines of the file, without their line ends.
-std::vector<std::string> readme_lines();
+// What became of readme.txt.
+struct ReadmeResult {
+    enum Outcome { written, left_alone, failed } outcome;
+    std::string error;  // what went wrong, when it failed
+};
 
-// Writes readme.txt into `directory` (every line ending in CR LF) through a
-// temporary file in the same directory that then takes the name, so a reader
-// never sees half a file and a link named readme.txt is replaced, not followed.
-// Returns the empty text on success, else what went wrong.
-std::string write_readme(const std::string& directory = ".");
+// Writes readme.txt into `directory` (its native name; every line ending in
+// CR LF) through a temporary file in the same directory that then takes the
+// name, so a reader never sees half a file. Only a missing readme.txt or the
+// program's own (a plain file that begins with the banner's first line) is
+// replaced: a file of the user's, a link or a folder of that name is left as
+// it is.
+ReadmeResult write_readme(const std::string& directory = ".");
+
+// Makes `$XDG_DATA_HOME/velkish` (or `~/.local/share/velkish`) the current
+// directory, creating it when missing, so that a start from the desktop menu
+// keeps readme.txt in the program's own folder. False, and the current
+// directory as it was, when that fails.
+bool enter_data_folder();
 
 }  // namespace velkish

@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTest>
 #include <QTimer>
+#include <tuple>
 
 #include "window/form1.hpp"
 #include "window/twips.hpp"
@@ -137,21 +138,165 @@ private slots:
         QCOMPARE(f.txtSingle_Word->text(), output.section('\n', 1, 1).section(' ', 0, 0).toLower());
     }
 
-    // A line break counts as one character towards the 30,000, however it came in.
-    void aLineBreakIsOneCharacterOfTheLimit() {
-        Form1& f = open();
-        MultiLineBox* input = f.TxtString[2];
-        input->clear();
-        input->setFocus();
-        QApplication::clipboard()->setText(QString(29998, 'a') + "\r\nbbb");
-        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(input->text(), QString(29998, 'a') + "\r\nb");
-        QTest::keyClick(input, Qt::Key_Return);  // full: no room for another line break
-        QCOMPARE(input->toPlainText().size(), 30000);
+    // Both large boxes hold at most 30,000 characters as the program reads
+    // them, a line break being CR LF: it counts as two, typed or pasted.
+    void aLineBreakIsTwoCharactersOfTheLimit_data() {
+        QTest::addColumn<int>("index");
+        QTest::newRow("input box") << 2;
+        QTest::newRow("output box") << 1;
+    }
 
-        QTest::keyClick(input, Qt::Key_Backspace);
-        QTest::keyClick(input, Qt::Key_Return);
-        QCOMPARE(input->text(), QString(29998, 'a') + "\r\n\r\n");
+    void aLineBreakIsTwoCharactersOfTheLimit() {
+        QFETCH(int, index);
+        Form1& f = open();
+        MultiLineBox* box = f.TxtString[index];
+        box->setFocus();
+        const auto paste_over_all = [&](const QString& text) {
+            box->selectAll();
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        };
+        const auto ab_lines = [](const char* line, int count) { return QString(line).repeated(count); };
+
+        paste_over_all(ab_lines("ab\r\n", 12000));
+        QCOMPARE(box->text(), ab_lines("ab\r\n", 7500));
+        paste_over_all(ab_lines("a\n", 12000));
+        QCOMPARE(box->text(), ab_lines("a\r\n", 10000));
+        // Full: nothing more goes in, by any key.
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_X);
+        QCOMPARE(box->text(), ab_lines("a\r\n", 10000));
+
+        // One short of the limit there is no room for a line break, nor half of one.
+        const QString a = QString(29998, 'a');
+        paste_over_all(a + "b\r\nc");
+        QCOMPARE(box->text(), a + "b");
+        QApplication::clipboard()->setText("\r\n");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(box->text(), a + "b");
+        // Two short: one line break fits.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), a + "\r\n");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(box->text(), a + "\r\n");
+    }
+
+    // Alt with a key is a system key: it types nothing and raises no key
+    // press (which would empty the input box of its prompt).
+    void altChordsTypeNothing() {
+        Form1& f = open();
+        const QString texts[] = {"a", "\r", " ", "7"};
+        const Qt::Key keys[] = {Qt::Key_A, Qt::Key_Return, Qt::Key_Space, Qt::Key_7};
+        for (QWidget* box : std::initializer_list<QWidget*>{f.TxtString[2], f.TxtString[1],
+                                                             f.txtSingle_Word}) {
+            box->setFocus();
+            for (int i = 0; i < 4; ++i)
+                QTest::sendKeyEvent(QTest::Click, box, keys[i], texts[i], Qt::AltModifier);
+        }
+        QCOMPARE(f.TxtString[2]->toPlainText(), start_prompt);
+        QCOMPARE(f.TxtString[1]->toPlainText(), QString());
+        QCOMPARE(f.txtSingle_Word->text(), word_prompt);
+        QCOMPARE(f.textChanged, 1);
+        QCOMPARE(f.txtMeaning->text(), QString());  // "Translate" was not clicked
+    }
+
+    // Ctrl+Enter in a large box is a line break (a key press of its own),
+    // also while "Translate" holds the default role.
+    void ctrlEnterTypesALineBreak() {
+        Form1& f = open();
+        QSignalSpy translate(f.cmdChange, &QAbstractButton::clicked);
+        QVERIFY(f.defaultButton());
+        f.TxtString[2]->setFocus();
+        f.TxtString[2]->moveCursor(QTextCursor::End);
+        QTest::keyClick(f.TxtString[2], Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.TxtString[2]->text(), QStringLiteral("\r\n"));  // the prompt emptied first
+        QTest::keyClicks(f.TxtString[2], "droog");
+
+        f.txtSingle_Word->setText("x");  // "Translate" takes the role again
+        QVERIFY(f.defaultButton());
+        f.TxtString[1]->setFocus();
+        QTest::keyClick(f.TxtString[1], Qt::Key_Enter, Qt::ControlModifier);
+        QCOMPARE(f.TxtString[1]->text(), QStringLiteral("\r\n"));
+        QCOMPARE(f.TxtString[2]->text(), QStringLiteral("\r\ndroog"));
+        QCOMPARE(translate.size(), 0);
+
+        // The locked about box takes it and types nothing.
+        f.txtSingle_Word->setText("y");
+        f.Text1->setFocus();
+        QTest::keyClick(f.Text1, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(translate.size(), 0);
+        QCOMPARE(f.Text1->toPlainText().count('\n'), 5);
+    }
+
+    // The option group moves its selection with all four arrows, each move a click.
+    void arrowsMoveTheOption() {
+        Form1& f = open();
+        QSignalSpy clicks(f.Option2, &QAbstractButton::clicked);
+        f.Option1->setFocus();
+        const struct {
+            Qt::Key key;
+            bool english;
+        } moves[] = {{Qt::Key_Right, true}, {Qt::Key_Left, false}, {Qt::Key_Down, true},
+                     {Qt::Key_Up, false},   {Qt::Key_Right, true}};
+        for (const auto& move : moves) {
+            QTest::keyClick(QApplication::focusWidget(), move.key);
+            QCOMPARE(f.Option2->isChecked(), move.english);
+            QCOMPARE(f.Option1->isChecked(), !move.english);
+            QCOMPARE(f.Check1->isVisible(), move.english);
+            QCOMPARE(QApplication::focusWidget(), move.english ? f.Option2 : f.Option1);
+        }
+        QCOMPARE(clicks.size(), 3);
+    }
+
+    // Copying or selecting in the word box leaves its text as it is: the
+    // release that ends a Ctrl chord completes nothing. Typing with Shift does.
+    void chordsInTheWordBoxCompleteNothing() {
+        Form1& f = open();
+        QLineEdit* box = f.txtSingle_Word;
+        box->setFocus();
+        QTest::keyClicks(box, "droog");
+        QCOMPARE(box->text(), QStringLiteral("droog"));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("droog"));
+        QCOMPARE(box->selectedText(), QStringLiteral("dr"));
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("dr"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("droog"));
+
+        box->clear();
+        QTest::keyClicks(box, "ba");
+        QCOMPARE(box->text(), QStringLiteral("baboochka"));
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("baboochka"));
+
+        // Ctrl let go before the C: the release of C still ends the chord.
+        box->setText("ba");
+        const quint32 ctrl = 37, c = 54;  // scan codes as an X server gives them
+        for (auto [type, key, modifiers, code] :
+             {std::tuple{QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, ctrl},
+              std::tuple{QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, c},
+              std::tuple{QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier, ctrl},
+              std::tuple{QEvent::KeyRelease, Qt::Key_C, Qt::NoModifier, c}}) {
+            QKeyEvent event(type, key, modifiers, code, 0, 0,
+                            key == Qt::Key_C && type == QEvent::KeyPress ? "\x03" : "");
+            QApplication::sendEvent(box, &event);
+        }
+        QCOMPARE(box->text(), QStringLiteral("ba"));
+
+        add_word(f, "bAr");
+        QTest::keyClick(box, Qt::Key_B);
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_A, QStringLiteral("A"), Qt::ShiftModifier);
+        QCOMPARE(box->text(), QStringLiteral("bAr"));
+        QCOMPARE(box->selectedText(), QStringLiteral("r"));
     }
 
     void clickAnywhereOnOptionsAndCheckBox() {

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "window/form1.hpp"
@@ -17,6 +20,14 @@ using namespace velkish;
 namespace {
 
 QString text_of(const QPlainTextEdit* box) { return box->toPlainText(); }
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+// The first line of the program's readme, without its line end.
+QByteArray banner() { return contents(QFINDTESTDATA("expected_readme.txt")).split('\r').value(0); }
 
 // The colours of a lamp: lit and dark.
 const QColor lit(255, 128, 0), dark(64, 64, 64);
@@ -175,19 +186,73 @@ private slots:
         QCOMPARE(text_of(g.TxtString[2]), QStringLiteral("z"));
     }
 
-    void doubleClickLooksUpTheWord() {
+    // A double-click selects the run between white space around the clicked
+    // character, marks included, and the lookup cleans that run.
+    void doubleClickLooksUpTheRunBetweenWhiteSpace_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");  // empty: the box's own text
+        QTest::addColumn<int>("clicked");   // the character under the pointer
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("input, a hyphen joins") << "input" << "a goober-muck" << 9
+                                               << "goober-muck" << "goobermuck" << "?";
+        QTest::newRow("input, marks around") << "input" << "(Horrorshow), droogs" << 4
+                                             << "(Horrorshow)," << "horrorshow" << "good";
+        QTest::newRow("input, last letter") << "input" << "my droog" << 7 << "droog" << "droog"
+                                            << "friend";
+        QTest::newRow("input, between spaces") << "input" << "a   b" << 2 << "   " << "" << "?";
+        QTest::newRow("output, bars and a tab") << "output" << "x\t|zvook|!\ny" << 4
+                                                << "|zvook|!" << "zvook" << "sound";
+        QTest::newRow("output, second line") << "output" << "droog\nmalchick" << 8 << "malchick"
+                                             << "malchick" << "boy";
+        QTest::newRow("about box") << "about" << QString() << 26 << "Alex," << "alex" << "?";
+        QTest::newRow("credit line") << "credit" << QString() << 13 << "Kestrel" << "kestrel"
+                                     << "?";
+    }
+
+    void doubleClickLooksUpTheRunBetweenWhiteSpace() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(int, clicked);
+        QFETCH(QString, selected);
+        QFETCH(QString, word);
+        QFETCH(QString, meaning);
         Form1& f = open();
-        f.TxtString[2]->setPlainText("(Horrorshow), droogs");
-        QTextCursor cursor = f.TxtString[2]->textCursor();
-        cursor.setPosition(4);
-        const QPoint at = f.TxtString[2]->cursorRect(cursor).center();
-        QTest::mouseDClick(f.TxtString[2]->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(f.txtSingle_Word->text(), QStringLiteral("horrorshow"));
-        QCOMPARE(f.txtMeaning->text(), QStringLiteral("good"));
-        QCOMPARE(f.txtOrigin->text(), QStringLiteral("Russian (khorosho/good)"));
-        QCOMPARE(text_of(f.TxtString[2]), QStringLiteral("(Horrorshow), droogs"));
+        QWidget* target = nullptr;  // where the pointer is
+        QPoint at;
+        const auto between = [](QRect left, QRect right) {
+            return QPoint((left.x() + right.x()) / 2, left.center().y());
+        };
+        if (box == "credit") {
+            f.Text2->setCursorPosition(clicked);
+            const QRect left = f.Text2->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            f.Text2->setCursorPosition(clicked + 1);
+            const QRect right = f.Text2->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            target = f.Text2;
+            at = between(left, right);
+        } else {
+            MultiLineBox* multi = box == "input" ? f.TxtString[2] : box == "output" ? f.TxtString[1] : f.Text1;
+            if (!text.isEmpty()) multi->setPlainText(text);
+            QTextCursor cursor(multi->document());
+            cursor.setPosition(clicked);
+            const QRect left = multi->cursorRect(cursor);
+            cursor.setPosition(clicked + 1);
+            target = multi->viewport();
+            at = between(left, multi->cursorRect(cursor));
+        }
+        const QString before = box == "credit" ? f.Text2->text() : QString();
+        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+        QCOMPARE(box == "credit" ? f.Text2->selectedText()
+                                 : (box == "input" ? f.TxtString[2] : box == "output" ? f.TxtString[1] : f.Text1)
+                                       ->selectedText(),
+                 selected);
+        QCOMPARE(f.txtSingle_Word->text(), word);
+        QCOMPARE(f.txtMeaning->text(), meaning);
         QVERIFY(lamps_are(f, lit));
         QCOMPARE(f.textChanged, 1);
+        if (box == "input") QCOMPARE(text_of(f.TxtString[2]), text);
+        if (box == "credit") QCOMPARE(f.Text2->text(), before);
     }
 
     void pasteIsCutAtTheLimit() {
@@ -302,7 +367,7 @@ private slots:
     }
 
     // Start-up writes the file into an empty directory, and writes it afresh
-    // over a user's change at the next start.
+    // over a user's change to it at the next start.
     void readmeFile() {
         QVERIFY(!QFile::exists("readme.txt"));
         open();
@@ -310,7 +375,7 @@ private slots:
         QVERIFY(QFile::exists("readme.txt"));
         QFile edited("readme.txt");
         QVERIFY(edited.open(QIODevice::WriteOnly));
-        edited.write("edited");
+        edited.write(banner() + "\r\nedited\r\n");
         edited.close();
         open();
         QFile file("readme.txt");
@@ -343,44 +408,123 @@ private slots:
         QCOMPARE(fake_.messages.size(), 1);
     }
 
+    // A readme.txt that the program did not write is never replaced: start-up
+    // leaves it without a word, a picture click says so and opens nothing.
+    void aReadmeOfTheUsersIsLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("the user's text") << "text";
+        QTest::newRow("an empty file") << "empty";
+        QTest::newRow("the banner, but not first") << "late banner";
+        QTest::newRow("a link to the program's readme") << "link";
+        QTest::newRow("a folder") << "folder";
+    }
+
+    void aReadmeOfTheUsersIsLeftAlone() {
+        QFETCH(QString, kind);
+        const QByteArray users = kind == "text"          ? QByteArray("my own notes\n")
+                                 : kind == "late banner" ? "notes\r\n" + banner() + "\r\n"
+                                                         : QByteArray();
+        if (kind == "folder") {
+            QVERIFY(QDir().mkdir("readme.txt"));
+        } else if (kind == "link") {
+            QFile target("own.txt");
+            QVERIFY(target.open(QIODevice::WriteOnly));
+            target.write(banner() + "\r\n");
+            target.close();
+            QVERIFY(QFile::link("own.txt", "readme.txt"));
+        } else {
+            QFile file("readme.txt");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(users);
+            file.close();
+        }
+        const auto unchanged = [&] {
+            if (kind == "folder") return QFileInfo("readme.txt").isDir();
+            if (kind == "link")
+                return QFileInfo("readme.txt").isSymLink() && contents("own.txt") == banner() + "\r\n";
+            return contents("readme.txt") == users;
+        };
+        Form1& f = open();
+        QVERIFY(unchanged());
+        QVERIFY(fake_.messages.isEmpty());
+        QTest::mouseClick(f.image[0], Qt::LeftButton);
+        QVERIFY(unchanged());
+        QCOMPARE(fake_.messages, QStringList{dir_->filePath("readme.txt") +
+                                             " is not this program's readme file, so it was left as it is."});
+        QVERIFY(fake_.opened.isEmpty());
+    }
+
+    // Where readme.txt cannot be written, start-up goes on without a word and
+    // a picture click says what went wrong; nothing is opened. As root too.
     void unwritableReadmeNeverStopsTheProgram() {
-        QTemporaryDir here;
-        const QString old = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(here.path()));
-        QVERIFY(QDir().mkdir("readme.txt"));  // a directory in the file's place
-        {
-            Form1& f = open();  // start-up goes on without a word
-            QVERIFY(f.isVisible());
-            QTest::mouseClick(f.image[1], Qt::LeftButton);
-            QCOMPARE(fake_.messages.size(), 1);
-            QVERIFY(fake_.messages[0].contains("readme.txt"));
-            QVERIFY(fake_.opened.isEmpty());
-            form_.reset();
-        }
-        QVERIFY(QDir().rmdir("readme.txt"));
+        QFile plain("plain");
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        const ReadmeResult under_a_file = write_readme("plain/folder");
+        QCOMPARE(under_a_file.outcome, ReadmeResult::failed);
+        QCOMPARE(QString::fromStdString(under_a_file.error), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
 
-        // A directory without write access, where permissions apply (not for root).
-        QVERIFY(QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::ExeOwner));
-        if (::geteuid() != 0) {
-            QVERIFY(!write_readme(".").empty());
-            Form1& f = open();
-            QTest::mouseClick(f.image[0], Qt::LeftButton);
-            QCOMPARE(fake_.messages.size(), 1);
-            form_.reset();
-        }
-        QVERIFY(QFile::setPermissions(here.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        // A current directory that no longer exists.
+        QVERIFY(QDir().mkdir("gone"));
+        QVERIFY(QDir::setCurrent("gone"));
+        QVERIFY(QDir().rmdir(dir_->filePath("gone")));
+        Form1& f = open();
+        QVERIFY(f.isVisible());
+        QVERIFY(fake_.messages.isEmpty());
+        QTest::mouseClick(f.image[1], Qt::LeftButton);
+        QCOMPARE(fake_.messages, QStringList{"readme.txt could not be written: " +
+                                             QString::fromLocal8Bit(std::strerror(ENOENT))});
+        QVERIFY(fake_.opened.isEmpty());
+    }
 
-        // A link named readme.txt is replaced, never written through.
-        QFile elsewhere(here.filePath("elsewhere.txt"));
-        QVERIFY(elsewhere.open(QIODevice::WriteOnly));
-        elsewhere.write("keep me");
-        elsewhere.close();
-        QVERIFY(QFile::link(here.filePath("elsewhere.txt"), "readme.txt"));
-        QVERIFY(write_readme(".").empty());
-        QVERIFY(!QFileInfo("readme.txt").isSymLink());
-        QVERIFY(elsewhere.open(QIODevice::ReadOnly));
-        QCOMPARE(elsewhere.readAll(), QByteArray("keep me"));
-        QVERIFY(QDir::setCurrent(old));
+    // The folder's name is taken byte for byte, whatever its encoding.
+    void readmeInAFolderWhoseNameIsNotUtf8() {
+        const QByteArray folder = QFile::encodeName(dir_->path()) + "/caf\xe9 \xff";
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        QCOMPARE(::chdir(folder.constData()), 0);
+        Form1& f = open();
+        QCOMPARE(::access("readme.txt", R_OK), 0);
+        QCOMPARE(::unlink("readme.txt"), 0);
+        QTest::mouseClick(f.image[0], Qt::LeftButton);
+        QCOMPARE(::access("readme.txt", R_OK), 0);
+        QVERIFY(fake_.messages.isEmpty());
+        QCOMPARE(fake_.opened.size(), 1);
+        QCOMPARE(QUrl(fake_.opened[0]).toEncoded(),
+                 "file://" + QFile::encodeName(dir_->path()) + "/caf%E9%20%FF/readme.txt");
+    }
+
+    // A start from the desktop menu runs in the program's own folder under
+    // the user's data folder, made when missing, and keeps readme.txt there.
+    void menuStartKeepsTheReadmeInItsOwnFolder_data() {
+        QTest::addColumn<QString>("xdg");  // XDG_DATA_HOME, "unset" for none
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("XDG_DATA_HOME") << "/xdg/data" << "/xdg/data/velkish";
+        QTest::newRow("XDG_DATA_HOME not set") << "unset" << "/home/.local/share/velkish";
+        QTest::newRow("XDG_DATA_HOME relative") << "xdg" << "/home/.local/share/velkish";
+    }
+
+    void menuStartKeepsTheReadmeInItsOwnFolder() {
+        QFETCH(QString, xdg);
+        QFETCH(QString, folder);
+        const QByteArray old_home = qgetenv("HOME"), old_xdg = qgetenv("XDG_DATA_HOME");
+        const bool had_xdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QString root = dir_->path();
+        qputenv("HOME", QFile::encodeName(root + "/home"));
+        if (xdg == "unset")
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.startsWith('/') ? root + xdg : xdg));
+        const bool entered = enter_data_folder();
+        const QString now = QDir::currentPath();
+        if (entered) open();
+        qputenv("HOME", old_home);
+        if (had_xdg)
+            qputenv("XDG_DATA_HOME", old_xdg);
+        else
+            qunsetenv("XDG_DATA_HOME");
+        QVERIFY(entered);
+        QCOMPARE(now, root + folder);
+        QVERIFY(QFile::exists(root + folder + "/readme.txt"));
     }
 };
 

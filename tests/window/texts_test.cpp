@@ -79,14 +79,29 @@ private slots:
     }
 
     void failureMessages() {
-        QVERIFY(QDir().mkdir("readme.txt"));  // a directory in the file's place
+        // A current directory that is gone: readme.txt cannot be written.
+        QVERIFY(QDir().mkdir("gone"));
+        QVERIFY(QDir::setCurrent("gone"));
+        QVERIFY(QDir().rmdir(dir_->filePath("gone")));
         Form1& f = open();
         QVERIFY(fake_.messages.isEmpty());  // start-up says nothing
         QTest::mouseClick(f.image[0], Qt::LeftButton);
         QCOMPARE(fake_.messages, QStringList{"readme.txt could not be written: " +
-                                             QString::fromLocal8Bit(std::strerror(EISDIR))});
+                                             QString::fromLocal8Bit(std::strerror(ENOENT))});
         QVERIFY(fake_.opened.isEmpty());
-        QVERIFY(QDir().rmdir("readme.txt"));
+        QVERIFY(QDir::setCurrent(dir_->path()));
+
+        // One that is not the program's.
+        fake_.messages.clear();
+        QFile users("readme.txt");
+        QVERIFY(users.open(QIODevice::WriteOnly));
+        users.write("mine\n");
+        users.close();
+        QTest::mouseClick(f.image[1], Qt::LeftButton);
+        QCOMPARE(fake_.messages, QStringList{dir_->filePath("readme.txt") +
+                                             " is not this program's readme file, so it was left "
+                                             "as it is."});
+        QVERIFY(QFile::remove("readme.txt"));
 
         fake_.messages.clear();
         fake_.open_works = false;
@@ -147,7 +162,7 @@ private slots:
         if (QTest::currentTestFailed()) return;
         QFile file("readme.txt");  // a change of the user's is gone at the next click
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("edited\n");
+        file.write(expected.left(expected.indexOf('\n') + 1) + "edited\r\n");
         file.close();
         QTest::mouseClick(f.image[1], Qt::LeftButton);
         check();
