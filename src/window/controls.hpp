@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <array>
+#include <utility>
 
 namespace velkish {
 
@@ -135,6 +137,22 @@ QString with_crlf(QStringView text);
 
 // `text` with every line break (CR LF, a bare CR or LF) as LF.
 QString with_lf(QStringView text);
+
+// A control array: its elements are numbered from `First`, as the window's
+// design numbers them, and a loop runs over those elements only.
+template <class Control, int First, int Count>
+class ControlArray {
+public:
+    Control*& operator[](int index) { return items_.at(static_cast<std::size_t>(index - First)); }
+    Control* operator[](int index) const {
+        return items_.at(static_cast<std::size_t>(index - First));
+    }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::array<Control*, Count> items_{};
+};
 
 // The number of characters (code points) of a text.
 qsizetype character_count(QStringView text);

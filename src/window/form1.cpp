@@ -15,7 +15,7 @@
 #include "lookup/word_box.hpp"
 #include "translation/translate.hpp"
 #include "window/pictures.hpp"
-#include "window/twips.hpp"
+#include "window/units_and_colours.hpp"
 
 namespace velkish {
 
@@ -344,8 +344,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         }
         const int ascii = key_ascii(key);
         if (ascii == 0) return false;
-        if (watched == TxtString[1]) TxtString_KeyPress(1);
-        if (watched == TxtString[2]) TxtString_KeyPress(2);
+        for (int i : {1, 2})
+            if (watched == TxtString[i]) TxtString_KeyPress(i);
         if (watched == txtSingle_Word) txtSingle_Word_KeyPress(ascii);
         if (watched == txtDelim) txtDelim_KeyPress(ascii);
     } else if (event->type() == QEvent::KeyRelease && watched == txtSingle_Word) {

@@ -42,7 +42,7 @@ public:
     QLabel* Label3;
     LineBox* txtOrigin;
     QLabel* Label4;
-    std::array<MultiLineBox*, 3> TxtString{};  // [1] output box, [2] input box
+    ControlArray<MultiLineBox, 1, 2> TxtString;  // [1] output box, [2] input box
     QLabel* Label5;
     QPushButton* cmdChange;
     OptionButton* Option1;

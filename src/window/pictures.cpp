@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "window/twips.hpp"
+#include "window/units_and_colours.hpp"
 
 namespace velkish {
 

@@ -16,7 +16,6 @@
 #include <tuple>
 
 #include "window/form1.hpp"
-#include "window/twips.hpp"
 #include "window_test.hpp"
 
 using namespace velkish;

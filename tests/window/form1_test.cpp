@@ -312,6 +312,29 @@ private slots:
         QVERIFY(fake_.messages.isEmpty());
     }
 
+    // A word holding the separator makes a new one, and the next word is
+    // joined with the new separator.
+    void enterAfterASeparatorChangeJoinsWithTheNewOne() {
+        Form1& f = open();
+        const auto enter = [&](const QString& word) {
+            f.txtSingle_Word->setText(word);
+            f.TxtString[1]->setPlainText(word);  // takes the role away
+            f.txtSingle_Word->setFocus();
+            QTest::keyClick(f.txtSingle_Word, Qt::Key_Return);
+        };
+        f.txtSingle_Word->setFocus();
+        QTest::keyClicks(f.txtSingle_Word, "fo");  // loads the f list
+        enter("a,b");
+        const QString y = QStringLiteral("\u00ff");  // the character of code 255
+        QCOMPARE(f.txtDelim->text(), y);
+        QCOMPARE(f.lastDelimeter, y);
+        enter("foo");
+        QVERIFY2(f.txtList->text().endsWith("forella" + y + y + "a,b" + y + "foo"),
+                 qPrintable(f.txtList->text().right(30)));
+        QCOMPARE(f.txtList->text().count(','), 1);
+        QVERIFY(fake_.messages.isEmpty());
+    }
+
     void alexAsksForTheSpeakerOnlyAfterAPronoun() {
         Form1& f = open();
         QTest::mouseClick(f.Option2, Qt::LeftButton);

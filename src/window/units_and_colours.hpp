@@ -1,5 +1,6 @@
 #pragma once
-// Places, sizes and colours in the units the layout is written in.
+// The units the window's layout is written in, twips and &HBBGGRR colours,
+// and the window's four colours.
 
 #include <QColor>
 #include <QRect>
