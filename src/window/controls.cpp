@@ -133,10 +133,7 @@ void MultiLineBox::mouseDoubleClickEvent(QMouseEvent* event) {
 void MultiLineBox::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & Qt::ControlModifier)) {
-        if (!isReadOnly() && room() >= 2) {
-            textCursor().insertBlock();
-            ensureCursorVisible();
-        }
+        if (!isReadOnly() && room() >= 2) insertPlainText(QStringLiteral("\n"));  // over the selection
         event->accept();
         return;
     }

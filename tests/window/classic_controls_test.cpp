@@ -214,7 +214,10 @@ private slots:
         f.TxtString[2]->moveCursor(QTextCursor::End);
         QTest::keyClick(f.TxtString[2], Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(f.TxtString[2]->text(), QStringLiteral("\r\n"));  // the prompt emptied first
-        QTest::keyClicks(f.TxtString[2], "droog");
+        QTest::keyClicks(f.TxtString[2], "droogs");
+        QTest::keyClick(f.TxtString[2], Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(f.TxtString[2], Qt::Key_Return, Qt::ControlModifier);  // over the "s"
+        QTest::keyClick(f.TxtString[2], Qt::Key_Backspace);
 
         f.txtSingle_Word->setText("x");  // "Translate" takes the role again
         QVERIFY(f.defaultButton());
