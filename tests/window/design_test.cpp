@@ -1,7 +1,8 @@
 // The window as designed: every control's place, size, text, colours as
 // painted, settings and place in the Tab order, from one table in twips (15 to
 // a pixel) with colours written &HBBGGRR; the window's own size, colour and
-// placement. Headless, through real key and mouse events.
+// placement; and the colours of the direction options and the check box after
+// each click. Headless, through real key and mouse events.
 
 #include <QApplication>
 #include <QLabel>
@@ -334,6 +335,44 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QPoint, at);
         QCOMPARE(window_position(screen.width(), screen.height()), at);
+    }
+
+    // The colours of the direction options and the check box after each
+    // click, and every click a change that makes "Translate" translate again.
+    void optionsAndCheckBoxFollowTheirClicks() {
+        const struct {
+            const char* click;
+            unsigned option1, option2, check;  // back colours
+            bool velkish_to_english, shown, checked;
+        } steps[] = {
+            {"Option2", 0x000000, 0x404040, 0x000000, false, true, false},
+            {"Check1", 0x000000, 0x404040, 0x404040, false, true, true},
+            {"Check1", 0x000000, 0x404040, 0x000000, false, true, false},
+            {"Option1", 0x404040, 0x000000, 0x000000, true, false, false},
+            {"Option2", 0x000000, 0x404040, 0x000000, false, true, false},
+            {"Check1", 0x000000, 0x404040, 0x404040, false, true, true},
+            {"Option1", 0x404040, 0x000000, 0x404040, true, false, true},
+            {"Option1", 0x404040, 0x000000, 0x404040, true, false, true},
+            {"Option2", 0x000000, 0x404040, 0x404040, false, true, true},
+        };
+        Form1& f = open();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto back = [&](QWidget* w) { return most_common(painted(f, w), w->rect()); };
+        int n = 0;
+        for (const auto& step : steps) {
+            const QByteArray at = QByteArray::number(++n) + ". " + step.click;
+            QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+            QVERIFY2(f.textChanged == 0, at);
+            QTest::mouseClick(control(f, step.click), Qt::LeftButton);
+            QVERIFY2(f.textChanged == 1, at);
+            QVERIFY2(back(f.Option1) == colour(step.option1), at);
+            QVERIFY2(back(f.Option2) == colour(step.option2), at);
+            QVERIFY2(back(f.Check1) == colour(step.check), at);
+            QVERIFY2(f.Option1->isChecked() == step.velkish_to_english, at);
+            QVERIFY2(f.Option2->isChecked() == !step.velkish_to_english, at);
+            QVERIFY2(f.Check1->isVisible() == step.shown, at);
+            QVERIFY2(f.Check1->isChecked() == step.checked, at);
+        }
     }
 };
 

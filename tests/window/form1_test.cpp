@@ -104,19 +104,6 @@ private slots:
         QVERIFY(lamps_are(f, dark));
     }
 
-    void checkBoxColourFollowsItsClicks() {
-        Form1& f = open();
-        QTest::mouseClick(f.Option2, Qt::LeftButton);
-        QCOMPARE(f.Check1->palette().color(QPalette::Window), QColor(0, 0, 0));
-        QTest::mouseClick(f.Check1, Qt::LeftButton);
-        QVERIFY(f.Check1->isChecked());
-        QCOMPARE(f.Check1->palette().color(QPalette::Window), QColor(64, 64, 64));
-        QTest::mouseClick(f.Option1, Qt::LeftButton);
-        QVERIFY(f.Check1->isHidden() && f.Check1->isChecked());
-        QCOMPARE(f.Option1->palette().color(QPalette::Window), QColor(64, 64, 64));
-        QCOMPARE(f.Option2->palette().color(QPalette::Window), QColor(0, 0, 0));
-    }
-
     void enterFollowsTheDefaultButton() {
         Form1& f = open();
         // "Translate" holds the role at start: Enter in the input box translates
