@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include "window/form1.hpp"
-#include "window/twips.hpp"
 #include "window_test.hpp"
 
 using namespace velkish;
