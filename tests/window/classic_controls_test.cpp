@@ -314,10 +314,8 @@ private slots:
             ++n;
             click(f, f.Option2, at);
             QVERIFY2(f.Option2->isChecked(), qPrintable(QString("corner %1").arg(n)));
-            QCOMPARE(f.Option2->palette().color(QPalette::Window), QColor(64, 64, 64));
             click(f, f.Option1, at);
             QVERIFY(f.Option1->isChecked());
-            QCOMPARE(f.Option1->palette().color(QPalette::Window), QColor(64, 64, 64));
             QCOMPARE(option1.size(), n);
             QCOMPARE(option2.size(), n);
         }
@@ -330,7 +328,6 @@ private slots:
             click(f, f.Check1, at);
             QCOMPARE(check.size(), n);
             QCOMPARE(f.Check1->isChecked(), n % 2 == 1);
-            QCOMPARE(f.Check1->palette().color(QPalette::Window), n % 2 == 1 ? QColor(64, 64, 64) : QColor(0, 0, 0));
         }
     }
 

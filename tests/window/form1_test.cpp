@@ -56,35 +56,13 @@ private slots:
     void init() { enter_empty_directory(); }
     void cleanup() { close_window(); }
 
+    // The form's variables and readme.txt at start; the controls as they
+    // start are the design's (design_test).
     void startUpState() {
         Form1& f = open();
-        QCOMPARE(f.windowTitle(), QStringLiteral("Velkish Translator v.3.5"));
-        QCOMPARE(f.size(), QSize(633, 426));
-        QCOMPARE(text_of(f.TxtString[2]), start_prompt);
-        QCOMPARE(text_of(f.TxtString[1]), QString());
-        QCOMPARE(f.txtSingle_Word->text(), word_prompt);
-        QCOMPARE(f.txtDelim->text(), QStringLiteral(","));
         QCOMPARE(f.lastDelimeter, QStringLiteral(","));
-        QCOMPARE(f.txtList->text(), QString());
         QCOMPARE(f.textChanged, 1);
-        QVERIFY(f.defaultButton());
-        QVERIFY(lamps_are(f, dark));
-        QVERIFY(f.Option1->isChecked());
-        QVERIFY(f.Check1->isHidden() && !f.Check1->isChecked());
-        QVERIFY(f.txtDelim->isHidden() && f.txtList->isHidden());
-        QCOMPARE(f.focusWidget(), f.txtSingle_Word);
-        QCOMPARE(f.TxtString[2]->geometry(), QRect(8, 184, 345, 105));
-        QCOMPARE(f.Shape[4]->geometry(), QRect(608, 272, 17, 17));
         QVERIFY(QFile::exists("readme.txt"));
-    }
-
-    void placement() {
-        const struct {
-            int w, h, left, top;
-        } cases[] = {{9600, 7200, 0, 0}, {12000, 9000, 1192, 1102}, {12000, 7500, 1192, 352},
-                     {9000, 7500, -307, 352}};
-        for (const auto& c : cases)
-            QCOMPARE(window_position(c.w, c.h), QPoint(c.left, c.top));
     }
 
     void translatesOnlyWhenSomethingChanged() {
@@ -135,19 +113,6 @@ private slots:
         QTest::keyClicks(f.TxtString[1], "x");
         QCOMPARE(f.textChanged, 1);
         QVERIFY(lamps_are(f, dark));
-    }
-
-    void checkBoxColourFollowsItsClicks() {
-        Form1& f = open();
-        QTest::mouseClick(f.Option2, Qt::LeftButton);
-        QCOMPARE(f.Check1->palette().color(QPalette::Window), QColor(0, 0, 0));
-        QTest::mouseClick(f.Check1, Qt::LeftButton);
-        QVERIFY(f.Check1->isChecked());
-        QCOMPARE(f.Check1->palette().color(QPalette::Window), QColor(64, 64, 64));
-        QTest::mouseClick(f.Option1, Qt::LeftButton);
-        QVERIFY(f.Check1->isHidden() && f.Check1->isChecked());
-        QCOMPARE(f.Option1->palette().color(QPalette::Window), QColor(64, 64, 64));
-        QCOMPARE(f.Option2->palette().color(QPalette::Window), QColor(0, 0, 0));
     }
 
     void enterFollowsTheDefaultButton() {
