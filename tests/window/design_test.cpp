@@ -152,15 +152,6 @@ bool all_of(const QImage& image, QRect area, QColor wanted) {
     return pixels_of(image, area, wanted) == area.width() * area.height();
 }
 
-// The text a control shows.
-QString shown(const QWidget* w) {
-    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
-    if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
-    if (auto* box = qobject_cast<const QPlainTextEdit*>(w)) return box->toPlainText();
-    if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
-    return {};
-}
-
 // The controls that take the focus, from the word box on, one Tab at a time,
 // until the focus is back in the word box.
 QList<QWidget*> tab_walk(Form1& f) {

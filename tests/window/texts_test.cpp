@@ -18,15 +18,6 @@ using namespace velkish;
 
 namespace {
 
-QString shown(const QWidget* w) {
-    if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
-    if (auto* box = qobject_cast<const QPlainTextEdit*>(w))
-        return box->toPlainText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
-    return QStringLiteral("(no text)");
-}
-
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");

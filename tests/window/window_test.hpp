@@ -3,7 +3,11 @@
 // it, and a window opened in an empty current directory of its own, so that
 // each test runs alone as it runs in the suite.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +25,16 @@ inline const QString start_prompt = QStringLiteral(
     "If needed, click the picture for the readme file.  This program may be freely distributed.  "
     "Any updates will appear on my page first.");
 inline const QString word_prompt = QStringLiteral("Type in lower-case to auto-complete Velkish.");
+
+// The text a control shows, line breaks as LF.
+inline QString shown(const QWidget* w) {
+    if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
+    if (auto* box = qobject_cast<const QPlainTextEdit*>(w))
+        return box->toPlainText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
+    return {};
+}
 
 struct FakeDesktop {
     QStringList opened;    // every address handed to the open-URL service
