@@ -14,6 +14,46 @@
 
 namespace velkish {
 
+namespace {
+
+bool is_line_break(QChar c) {
+    return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+bool is_white(QChar c) { return c == u' ' || c == u'\t' || is_line_break(c); }
+
+// One character of a text at a UTF-16 offset, as a box counts it: its UTF-16
+// units (CR LF is one line break, a surrogate pair one character) and the
+// characters it takes in the box (two for a line break, which it holds as CR LF).
+struct BoxCharacter {
+    qsizetype units;
+    qsizetype length;
+    bool line_break;
+};
+
+BoxCharacter box_character(QStringView text, qsizetype at) {
+    const QChar c = text[at];
+    const bool next = at + 1 < text.size();
+    if (is_line_break(c)) return {c == u'\r' && next && text[at + 1] == u'\n' ? 2 : 1, 2, true};
+    return {c.isHighSurrogate() && next && text[at + 1].isLowSurrogate() ? 2 : 1, 1, false};
+}
+
+// The UTF-16 length of the longest start of `text` that takes at most `room`
+// characters of a box and that ends inside no line break and no character: a
+// line break that does not fit is left out whole.
+qsizetype fitting_units(QStringView text, qsizetype room) {
+    qsizetype units = 0;
+    while (units < text.size()) {
+        const BoxCharacter c = box_character(text, units);
+        if (c.length > room) break;
+        room -= c.length;
+        units += c.units;
+    }
+    return units;
+}
+
+}  // namespace
+
 qsizetype character_count(QStringView text) {
     qsizetype count = 0;
     for (QChar c : text) count += !c.isLowSurrogate();
@@ -23,15 +63,10 @@ qsizetype character_count(QStringView text) {
 QString with_crlf(QStringView text) {
     QString out;
     out.reserve(text.size() + text.size() / 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator ||
-            c == QChar::LineSeparator) {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            out += u"\r\n";
-        } else {
-            out += c;
-        }
+    for (qsizetype at = 0; at < text.size();) {
+        const BoxCharacter c = box_character(text, at);
+        out += c.line_break ? QStringView(u"\r\n") : text.mid(at, c.units);
+        at += c.units;
     }
     return out;
 }
@@ -51,42 +86,12 @@ QString first_characters(const QString& text, qsizetype characters) {
     return text.left(units);
 }
 
-namespace {
-
-bool is_line_break(QChar c) {
-    return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
-}
-
-bool is_white(QChar c) { return c == u' ' || c == u'\t' || is_line_break(c); }
-
-// The UTF-16 length of the longest start of `text` that takes at most `room`
-// characters of a box, a line break taking two, and that ends inside no line
-// break and no character: a line break that does not fit is left out whole.
-qsizetype fitting_units(QStringView text, qsizetype room) {
-    qsizetype units = 0;
-    while (units < text.size()) {
-        const QChar c = text[units];
-        const bool crlf = c == u'\r' && units + 1 < text.size() && text[units + 1] == u'\n';
-        const qsizetype cost = is_line_break(c) ? 2 : c.isLowSurrogate() ? 0 : 1;
-        if (cost > room) break;
-        room -= cost;
-        units += crlf ? 2 : 1;
-    }
-    return units;
-}
-
-}  // namespace
-
 qsizetype crlf_length(QStringView text) {
     qsizetype length = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (is_line_break(c)) {
-            length += 2;
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        } else {
-            length += !c.isLowSurrogate();
-        }
+    for (qsizetype at = 0; at < text.size();) {
+        const BoxCharacter c = box_character(text, at);
+        length += c.length;
+        at += c.units;
     }
     return length;
 }

@@ -478,21 +478,19 @@ void Form1::auto_translate() {
 
 void Form1::image_Click(int) {
     const ReadmeResult result = readme();
+    if (result.outcome == ReadmeResult::failed) {
+        desktop_.message(this, QStringLiteral("readme.txt could not be written: ") + qt(result.error));
+        return;
+    }
     // The current directory's native name, byte for byte, whatever its encoding.
     std::error_code no_directory;
     const QByteArray path = QByteArray::fromStdString(
         (std::filesystem::current_path(no_directory) / kReadmeName).native());
-    switch (result.outcome) {
-        case ReadmeResult::failed:
-            desktop_.message(this, QStringLiteral("readme.txt could not be written: ") +
-                                       qt(result.error));
-            return;
-        case ReadmeResult::left_alone:
-            desktop_.message(this, QFile::decodeName(path) +
-                                       QStringLiteral(" is not this program's readme file, so "
-                                                      "it was left as it is."));
-            return;
-        case ReadmeResult::written: break;
+    if (result.outcome == ReadmeResult::left_alone) {
+        desktop_.message(this, QFile::decodeName(path) +
+                                   QStringLiteral(" is not this program's readme file, so it "
+                                                  "was left as it is."));
+        return;
     }
     if (!desktop_.open_url(QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))))
         desktop_.message(this, QStringLiteral("readme.txt could not be opened."));
