@@ -1,7 +1,11 @@
 #include "window/controls.hpp"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,6 +25,16 @@ bool is_line_break(QChar c) {
 }
 
 bool is_white(QChar c) { return c == u' ' || c == u'\t' || is_line_break(c); }
+
+// Whether a key's text types a character: one that is not a control
+// character. The character may lie beyond U+FFFF, as a surrogate pair.
+bool types_a_character(QStringView text) {
+    if (text.isEmpty()) return false;
+    const char32_t c = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate()
+                           ? QChar::surrogateToUcs4(text[0], text[1])
+                           : text[0].unicode();
+    return QChar::category(c) != QChar::Other_Control;
+}
 
 // One character of a text at a UTF-16 offset, as a box counts it: its UTF-16
 // units (CR LF is one line break, a surrogate pair one character) and the
@@ -136,16 +150,18 @@ void MultiLineBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void MultiLineBox::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+Enter types a line break and Ctrl+Tab a tab, over the selection.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & Qt::ControlModifier)) {
-        if (!isReadOnly() && room() >= 2) insertPlainText(QStringLiteral("\n"));  // over the selection
+    const bool tab = event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier;
+    if (tab || (enter && (event->modifiers() & Qt::ControlModifier))) {
+        const QString typed = tab ? QStringLiteral("\t") : QStringLiteral("\n");
+        if (!isReadOnly() && crlf_length(typed) <= room()) insertPlainText(typed);
         event->accept();
         return;
     }
     const QString text = event->text();
-    const bool inserts = !text.isEmpty() && !isReadOnly() &&
-                         (text[0].isPrint() || text[0] == u'\r' || text[0] == u'\t');
-    if (inserts && crlf_length(text) > room()) {
+    const bool types = types_a_character(text) || text.startsWith(u'\r');
+    if (!isReadOnly() && types && crlf_length(text) > room()) {
         event->accept();  // full: the key is dropped
         return;
     }
@@ -186,9 +202,82 @@ bool is_click(const QWidget* control, const QMouseEvent* event, bool& after_doub
 
 }  // namespace
 
+qsizetype LineBox::room(bool over_selection) const {
+    const qsizetype kept = character_count(text()) -
+                           (over_selection ? character_count(selectedText()) : 0);
+    return std::max<qsizetype>(0, input_limit_ - kept);
+}
+
+void LineBox::insert_within_limit(const QString& text) { insert(first_characters(text, room())); }
+
+void LineBox::keyPressEvent(QKeyEvent* event) {
+    if (limited() && event->matches(QKeySequence::Paste)) {
+        insert_within_limit(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    if (limited() && types_a_character(event->text()) && character_count(event->text()) > room()) {
+        event->accept();  // full: the key is dropped
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void LineBox::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection of the X11 desktop.
+    if (limited() && event->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        insert_within_limit(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     if (is_click(this, event, after_double_click_)) emit clicked();
+}
+
+// The standard menu, its Paste held to the limit.
+void LineBox::contextMenuEvent(QContextMenuEvent* event) {
+    if (!limited()) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        // The toolkit connects its Paste by name or, in later versions, by member.
+        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
+            disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+            connect(action, &QAction::triggered, this,
+                    [this] { insert_within_limit(QGuiApplication::clipboard()->text()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+// A drop goes in beside the selection; text dragged within the box is only moved.
+void LineBox::dropEvent(QDropEvent* event) {
+    if (!limited() || event->source() == this || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData cut;
+    cut.setText(first_characters(event->mimeData()->text(), room(false)));
+    QDropEvent within(event->position(), event->possibleActions(), &cut, event->buttons(),
+                      event->modifiers());
+    QLineEdit::dropEvent(&within);
+    event->setDropAction(within.dropAction());
+    event->setAccepted(within.isAccepted());
+}
+
+void LineBox::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    if (limited() && character_count(commit) > room()) {
+        QInputMethodEvent cut(event->preeditString(), event->attributes());
+        cut.setCommitString(first_characters(commit, room()), event->replacementStart(),
+                            event->replacementLength());
+        QLineEdit::inputMethodEvent(&cut);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 // The button held down after a double-click moves nothing: the selection
@@ -235,17 +324,26 @@ void paint_wrapped(Button* button, QStyle::ControlElement element, QStyle::SubEl
 
 }  // namespace
 
+// The arrows move the selection round the option buttons of the same parent,
+// in the order they were made: Down and Right to the next one, from the last
+// to the first, Up and Left back. The option moved to is clicked.
 void OptionButton::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key() == Qt::Key_Left    ? Qt::Key_Up
-                    : event->key() == Qt::Key_Right ? Qt::Key_Down
-                                                    : event->key();
-    if (key == event->key()) {
+    const int key = event->key();
+    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                     : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                                 : 0;
+    if (step == 0 || !parentWidget()) {
         QRadioButton::keyPressEvent(event);
         return;
     }
-    QKeyEvent moved(event->type(), key, event->modifiers(), event->text(), event->isAutoRepeat());
-    QRadioButton::keyPressEvent(&moved);
-    event->setAccepted(moved.isAccepted());
+    QList<OptionButton*> group;
+    for (OptionButton* option : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+        if (option == this || (option->isVisible() && option->isEnabled())) group << option;
+    const qsizetype count = group.size();
+    OptionButton* next = group[(group.indexOf(this) + step + count) % count];
+    next->setFocus(Qt::OtherFocusReason);
+    next->click();
+    event->accept();
 }
 
 void OptionButton::paintEvent(QPaintEvent*) {

@@ -54,22 +54,37 @@ private:
 // A single-line text box that reports clicks and double-clicks. A double-click
 // is one click and one double-click, not two clicks. Like a multi-line box, it
 // selects the run between white space around the double-clicked point.
+// With an input limit, what the user types, pastes, drops or commits through
+// an input method is held to that many characters: a paste is cut there,
+// never inside a character. What the program writes is not limited.
 class LineBox : public QLineEdit {
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
+    void setInputLimit(qsizetype characters) { input_limit_ = characters; }
 
 signals:
     void clicked();
     void doubleClicked();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    bool limited() const { return input_limit_ > 0 && !isReadOnly(); }
+    // How many characters may still go in, in place of the selection or beside it.
+    qsizetype room(bool over_selection = true) const;
+    // Inserts as much of `text` as there is room for, in place of the selection.
+    void insert_within_limit(const QString& text);
+
     bool after_double_click_ = false;  // the coming release ends a double-click
+    qsizetype input_limit_ = 0;        // 0: no limit
 };
 
 // A picture that reports a click on it, once per double-click too.
@@ -91,7 +106,7 @@ private:
 
 // Option buttons and check boxes that take a click anywhere in their
 // rectangle, and whose caption wraps onto a second line when it is wider
-// than the control. Left and Right move the option selection as Up and Down.
+// than the control. All four arrows move the option selection, round the group.
 class OptionButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;

@@ -32,6 +32,7 @@ const QString kWordPrompt =
     QString::fromUtf8(word_box_prompt.data(), static_cast<qsizetype>(word_box_prompt.size()));
 
 constexpr int kMaxInput = 30000;
+constexpr int kWordLimit = 32767;
 
 QString about_text() {
     return QStringLiteral(
@@ -108,6 +109,13 @@ int key_code(const QKeyEvent* event) {
     // A key the toolkit cannot name is a letter key when it types a letter.
     const QString text = event->text();
     return !text.isEmpty() && text.at(0).isLetter() ? 186 : 0;
+}
+
+// Which key an event is of: its native scan code where the platform gives
+// one, else the toolkit's key.
+std::pair<quint32, int> key_id(const QKeyEvent* event) {
+    const quint32 scan = event->nativeScanCode();
+    return {scan, scan != 0 ? 0 : event->key()};
 }
 
 }  // namespace
@@ -211,7 +219,6 @@ void Form1::build_controls() {
     for (int i = 0; i < 2; ++i) {
         image[i] = new ImageBox(this);
         image[i]->setPixmap(i == 0 ? title_banner() : side_picture());
-        image[i]->setCursor(Qt::PointingHandCursor);
     }
     place(image[0], 120, 120, 617 * kTwipsPerPixel, 80 * kTwipsPerPixel);
     place(image[1], 6850, 1320, 168 * kTwipsPerPixel, 175 * kTwipsPerPixel);
@@ -271,7 +278,6 @@ void Form1::build_controls() {
     Text3 = line(5400, 6000, 3975, 285);
     Text3->setReadOnly(true);
     Text3->setText(qt(kHomePage));
-    Text3->setCursor(Qt::PointingHandCursor);
     for (QWidget* w : std::initializer_list<QWidget*>{Text1, Text2, Text3}) dark_box(w);
     // The locked boxes are drawn flat, so that the about text's five lines fit.
     Text1->setFrameShape(QFrame::NoFrame);
@@ -284,9 +290,12 @@ void Form1::build_controls() {
     txtDelim->hide();
     txtList = line(6840, 1800, 1215, 285);
     txtList->hide();
-    // Words and lists of any length: no box of the word lookup has a limit.
+    // Words and lists of any length: no box of the word lookup has a limit of
+    // its own. A word box holds one word, so what the user puts into it is
+    // held to the 32,767 characters a text keeps while the program rewrites it.
     for (QLineEdit* box : {txtSingle_Word, txtMeaning, txtOrigin, txtDelim, txtList})
         box->setMaxLength(std::numeric_limits<int>::max());
+    txtSingle_Word->setInputLimit(kWordLimit);
 
     // Tab order as designed; labels and hidden boxes never take the focus.
     QWidget* order[] = {txtSingle_Word, txtMeaning, txtOrigin, TxtString[2], cmdChange, Option1,
@@ -322,14 +331,18 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers chord = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        // The code a release of this key will complete with; none for a chord.
-        if (watched == txtSingle_Word && key->nativeScanCode() != 0)
-            keys_down_[key->nativeScanCode()] = chord ? 0 : key_code(key);
+        // What a release of this key will complete with: its code and, for a
+        // chord, the text it found.
+        if (watched == txtSingle_Word && !key->isAutoRepeat())
+            keys_down_[key_id(key)] = {key_code(key), chord != 0,
+                                       chord ? txtSingle_Word->text() : QString()};
         // An Alt chord is a system key: it types nothing and raises no key press.
         if ((chord & Qt::AltModifier) && !key->text().isEmpty()) return true;
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && (chord & Qt::ControlModifier) && qobject_cast<MultiLineBox*>(watched)) {
-            // Ctrl+Enter is a line break (code 10) that the multi-line box itself types.
+        const bool tab = key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier;
+        if ((enter || tab) && (chord & Qt::ControlModifier) && qobject_cast<MultiLineBox*>(watched)) {
+            // Ctrl+Enter is a line break (code 10), Ctrl+Tab a tab (9), that
+            // the multi-line box itself types.
             for (int i : {1, 2})
                 if (watched == TxtString[i]) TxtString_KeyPress(i);
             return false;
@@ -353,14 +366,18 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         if (key->isAutoRepeat()) return false;
         // A release has the key code of its press: the toolkit may no longer
         // name a key whose mapping changed while it was down.
-        int code = key_code(key);
-        if (auto pressed = keys_down_.find(key->nativeScanCode()); pressed != keys_down_.end()) {
-            code = pressed->second;
-            keys_down_.erase(pressed);
+        const auto pressed = keys_down_.find(key_id(key));
+        if (pressed == keys_down_.end()) {
+            // A key pressed elsewhere: a chord's release completes nothing.
+            if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+                txtSingle_Word_KeyUp(key_code(key));
+            return false;
         }
-        // A release that ends a Ctrl or Alt chord (a copy, a selection) completes nothing.
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        txtSingle_Word_KeyUp(code);
+        const KeyDown down = std::move(pressed->second);
+        keys_down_.erase(pressed);
+        // A chord completes when it changed the text (a paste, a cut, an
+        // undo), never when it left it as it was (a copy, a selection).
+        if (!down.chord || txtSingle_Word->text() != down.text) txtSingle_Word_KeyUp(down.code);
     }
     return false;
 }
@@ -482,17 +499,18 @@ void Form1::image_Click(int) {
         desktop_.message(this, QStringLiteral("readme.txt could not be written: ") + qt(result.error));
         return;
     }
-    // The current directory's native name, byte for byte, whatever its encoding.
-    std::error_code no_directory;
+    // The current directory's native name, byte for byte, whatever its
+    // encoding; the bare file name where the directory cannot be named.
+    std::error_code unnamed;
     const QByteArray path = QByteArray::fromStdString(
-        (std::filesystem::current_path(no_directory) / kReadmeName).native());
+        (std::filesystem::current_path(unnamed) / kReadmeName).native());
     if (result.outcome == ReadmeResult::left_alone) {
         desktop_.message(this, QFile::decodeName(path) +
                                    QStringLiteral(" is not this program's readme file, so it "
                                                   "was left as it is."));
         return;
     }
-    if (!desktop_.open_url(QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))))
+    if (unnamed || !desktop_.open_url(QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))))
         desktop_.message(this, QStringLiteral("readme.txt could not be opened."));
 }
 

@@ -115,7 +115,13 @@ private:
     void set_word_box_state(const WordBoxState& state);
 
     Desktop desktop_;
-    std::map<quint32, int> keys_down_;  // word box: native scan code of a key down, its key code
+    // Word box: the keys down, by native scan code (or key where there is none).
+    struct KeyDown {
+        int code;      // its key code
+        bool chord;    // pressed with Ctrl or Alt
+        QString text;  // for a chord, the word box's text when it was pressed
+    };
+    std::map<std::pair<quint32, int>, KeyDown> keys_down_;
     friend class FormObserver;
 };
 

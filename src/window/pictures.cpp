@@ -83,6 +83,6 @@ QPixmap side_picture() {
     return pixmap;
 }
 
-QIcon program_icon() { return QIcon(QPixmap(":/icons/velkish.xpm")); }
+QIcon program_icon() { return QIcon(QPixmap(":/icons/velkish.png")); }
 
 }  // namespace velkish

@@ -139,11 +139,11 @@ Existing existing_readme(const std::string& path, const std::string& banner, std
     return got == wanted.size() && start == wanted ? Existing::ours : Existing::foreign;
 }
 
-// Writes `text` into a new temporary file beside `target`, then gives it the
-// target's name. Returns the empty text, or what went wrong.
-std::string write_through_temporary(const std::string& directory, const std::string& target,
-                                    const std::string& text) {
-    std::string temp = directory + "/." + std::string(kReadmeName) + ".XXXXXX";
+// Writes `text` into a new temporary file in `directory` and sets `temp` to
+// its name. Returns the empty text, or what went wrong.
+std::string write_temporary(const std::string& directory, const std::string& text,
+                            std::string& temp) {
+    temp = directory + "/." + std::string(kReadmeName) + ".XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) return std::strerror(errno);
 
@@ -168,12 +168,77 @@ std::string write_through_temporary(const std::string& directory, const std::str
         ::unlink(temp.c_str());
         return error;
     }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        const std::string error = std::strerror(errno);
-        ::unlink(temp.c_str());
-        return error;
-    }
     return {};
+}
+
+// Whether a file system refused a rename only for its flag.
+bool flag_unsupported() { return errno == EINVAL || errno == ENOSYS; }
+
+// Gives `from` the name `to` while no file has that name; fails with EEXIST
+// where one has.
+int rename_if_free(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (!flag_unsupported()) return -1;
+    if (::link(from.c_str(), to.c_str()) != 0) return -1;  // a second name, taken only while free
+    ::unlink(from.c_str());
+    return 0;
+}
+
+bool is_ours(const std::string& path, const std::string& banner) {
+    std::string error;
+    return existing_readme(path, banner, error) == Existing::ours;
+}
+
+// `temp` holds a file of the user's that a swap took from `target`, where
+// the program's new readme now stands: gives the user's file its name back.
+void give_back(const std::string& temp, const std::string& target, const std::string& banner) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        // `temp` names the new readme again, unless yet another file came meanwhile.
+        if (is_ours(temp, banner)) ::unlink(temp.c_str());
+    } else if (errno == ENOENT) {
+        rename_if_free(temp, target);  // the new readme was taken away meanwhile
+    }
+}
+
+// Gives the new file `temp` the name `target`, never in place of a file that
+// is not the program's own, whatever comes and goes at that name meanwhile:
+// it takes the name only while no file has it, and over the program's own
+// readme the two swap names in one step, then swap back when what came out
+// is not the program's own (a file moved in between the look and the swap).
+// A file of the user's is never removed: in the rare case that it cannot
+// get its name back, a second file having taken it meanwhile, it is left
+// under the temporary name.
+ReadmeResult publish(const std::string& temp, const std::string& target,
+                     const std::string& banner) {
+    const auto discard = [&](ReadmeResult result) {
+        ::unlink(temp.c_str());
+        return result;
+    };
+    const auto failure = [](int error) { return ReadmeResult{ReadmeResult::failed, std::strerror(error)}; };
+    // A new round follows a file that went from the name since the last look.
+    for (int round = 0; round < 8; ++round) {
+        if (rename_if_free(temp, target) == 0) return {ReadmeResult::written, {}};
+        if (errno != EEXIST) return discard(failure(errno));
+        std::string error;
+        switch (existing_readme(target, banner, error)) {
+            case Existing::missing: continue;
+            case Existing::foreign: return discard({ReadmeResult::left_alone, {}});
+            case Existing::unknown: return discard({ReadmeResult::failed, error});
+            case Existing::ours: break;
+        }
+        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+            if (errno == ENOENT) continue;
+            // A file system that cannot swap two names: the program's own is replaced.
+            if (flag_unsupported() && std::rename(temp.c_str(), target.c_str()) == 0)
+                return {ReadmeResult::written, {}};
+            return discard(failure(errno));
+        }
+        // `temp` now names what stood at `target`.
+        if (is_ours(temp, banner)) return discard({ReadmeResult::written, {}});
+        give_back(temp, target, banner);
+        return {ReadmeResult::left_alone, {}};
+    }
+    return discard(failure(EAGAIN));
 }
 
 }  // namespace
@@ -190,9 +255,10 @@ ReadmeResult write_readme(const std::string& directory) {
     }
     std::string text;
     for (const std::string& line : lines) text += line + "\r\n";
-    error = write_through_temporary(directory, target, text);
+    std::string temp;
+    error = write_temporary(directory, text, temp);
     if (!error.empty()) return {ReadmeResult::failed, error};
-    return {ReadmeResult::written, {}};
+    return publish(temp, target, lines.front());
 }
 
 bool enter_data_folder() {

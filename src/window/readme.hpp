@@ -22,7 +22,7 @@ struct ReadmeResult {
 // name, so a reader never sees half a file. Only a missing readme.txt or the
 // program's own (a plain file that begins with the banner's first line) is
 // replaced: a file of the user's, a link or a folder of that name is left as
-// it is.
+// it is, also one that comes to stand there while the readme is written.
 ReadmeResult write_readme(const std::string& directory = ".");
 
 // Makes `$XDG_DATA_HOME/velkish` (or `~/.local/share/velkish`) the current

@@ -5,8 +5,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -29,6 +32,12 @@ void click_key(QWidget* widget, Qt::Key key) {
                          : key == Qt::Key_Delete ? QStringLiteral("\x7f")
                                                  : QString();
     QTest::sendKeyEvent(QTest::Click, widget, key, text, Qt::NoModifier);
+}
+
+// Types a character as a key that the toolkit cannot name, as an X server
+// hands over a character beyond the keyboard's own.
+void type(QWidget* widget, const QString& character) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(0), character, Qt::NoModifier);
 }
 
 // Sends a key the way an X server may hand over a key mapped only while it
@@ -156,6 +165,7 @@ private slots:
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         };
         const auto ab_lines = [](const char* line, int count) { return QString(line).repeated(count); };
+        const QString emoji = QStringLiteral("\U0001F600");
 
         paste_over_all(ab_lines("ab\r\n", 12000));
         QCOMPARE(box->text(), ab_lines("ab\r\n", 7500));
@@ -164,8 +174,20 @@ private slots:
         // Full: nothing more goes in, by any key.
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_X);
+        type(box, emoji);
         QCOMPARE(box->text(), ab_lines("a\r\n", 10000));
+
+        // A character beyond U+FFFF is one character, typed or pasted, and is
+        // never split: with one place left, it goes in and nothing after it.
+        const QString a29999 = QString(29999, 'a');
+        paste_over_all(a29999 + emoji + "b");
+        QCOMPARE(box->text(), a29999 + emoji);
+        paste_over_all(a29999);
+        type(box, emoji);
+        type(box, emoji);
+        QCOMPARE(box->text(), a29999 + emoji);
 
         // One short of the limit there is no room for a line break, nor half of one.
         const QString a = QString(29998, 'a');
@@ -183,6 +205,72 @@ private slots:
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(box->text(), a + "\r\n");
+    }
+
+    // The word box holds what the user puts into it to 32,767 characters: a
+    // paste is cut there, never inside a character, by every way in.
+    void theWordBoxHoldsOneWord_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Ctrl+V") << "ctrl+v";
+        QTest::newRow("Shift+Insert") << "shift+insert";
+        QTest::newRow("the menu's Paste") << "menu";
+        QTest::newRow("an input method") << "input method";
+    }
+
+    void theWordBoxHoldsOneWord() {
+        QFETCH(QString, way);
+        Form1& f = open();
+        LineBox* box = f.txtSingle_Word;
+        box->setFocus();
+        const auto paste = [&](const QString& text) {
+            QApplication::clipboard()->setText(text);
+            if (way == "ctrl+v") {
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            } else if (way == "shift+insert") {
+                QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            } else if (way == "menu") {
+                QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                       box->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(box, &menu);
+                auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(popup);
+                for (QAction* action : popup->actions())
+                    if (action->text().startsWith("&Paste")) action->trigger();
+                popup->close();
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(box, &commit);
+            }
+        };
+        const QString emoji = QStringLiteral("\U0001F600");
+        box->clear();
+        paste(QString(40000, 'a'));
+        QCOMPARE(box->text(), QString(32767, 'a'));
+        QTest::keyClick(box, Qt::Key_B);
+        type(box, emoji);
+        QCOMPARE(box->text(), QString(32767, 'a'));
+
+        box->setText(QString(32766, 'a'));
+        paste(emoji + "b" + QString(10000, 'c'));
+        QCOMPARE(box->text(), QString(32766, 'a') + emoji);
+
+        // What the program writes is not cut.
+        box->setText(QString(40000, 'd'));
+        QCOMPARE(box->text(), QString(40000, 'd'));
+    }
+
+    // The pointer over the window is the toolkit's own: the arrow, and the
+    // text pointer over text boxes, never a pointer set by the window.
+    void thePointerIsTheDefault() {
+        Form1& f = open();
+        for (const QWidget* control : f.findChildren<QWidget*>()) {
+            const Qt::CursorShape shape = control->cursor().shape();
+            QVERIFY2(shape == Qt::ArrowCursor || shape == Qt::IBeamCursor,
+                     qPrintable(control->metaObject()->className() + QString(" %1").arg(shape)));
+        }
+        for (const QWidget* link : std::initializer_list<const QWidget*>{f.image[0], f.image[1], f.Text3})
+            QCOMPARE(link->cursor().shape(), Qt::ArrowCursor);
     }
 
     // Alt with a key is a system key: it types nothing and raises no key
@@ -204,9 +292,9 @@ private slots:
         QCOMPARE(f.txtMeaning->text(), QString());  // "Translate" was not clicked
     }
 
-    // Ctrl+Enter in a large box is a line break (a key press of its own),
-    // also while "Translate" holds the default role.
-    void ctrlEnterTypesALineBreak() {
+    // Ctrl+Enter in a large box is a line break and Ctrl+Tab a tab (each a key
+    // press of its own), also while "Translate" holds the default role.
+    void ctrlEnterAndCtrlTabType() {
         Form1& f = open();
         QSignalSpy translate(f.cmdChange, &QAbstractButton::clicked);
         QVERIFY(f.defaultButton());
@@ -227,24 +315,41 @@ private slots:
         QCOMPARE(f.TxtString[2]->text(), QStringLiteral("\r\ndroog"));
         QCOMPARE(translate.size(), 0);
 
-        // The locked about box takes it and types nothing.
-        f.txtSingle_Word->setText("y");
-        f.Text1->setFocus();
-        QTest::keyClick(f.Text1, Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(translate.size(), 0);
-        QCOMPARE(f.Text1->toPlainText().count('\n'), 5);
+        // Ctrl+Tab types a tab where Tab moves the focus; its key press
+        // empties the input box of the prompt.
+        f.TxtString[1]->setFocus();
+        QTest::keyClick(f.TxtString[1], Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(f.TxtString[1]->text(), QStringLiteral("\r\n\t"));
+        QCOMPARE(QApplication::focusWidget(), f.TxtString[1]);
+        Form1& g = open();
+        QSignalSpy g_translate(g.cmdChange, &QAbstractButton::clicked);
+        g.TxtString[2]->setFocus();
+        QTest::keyClick(g.TxtString[2], Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(g.TxtString[2]->text(), QStringLiteral("\t"));
+
+        // The locked about box takes them and types nothing.
+        g.txtSingle_Word->setText("y");
+        g.Text1->setFocus();
+        QTest::keyClick(g.Text1, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(g.Text1, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(g_translate.size(), 0);
+        QCOMPARE(g.Text1->toPlainText().count('\n'), 5);
+        QVERIFY(!g.Text1->toPlainText().contains('\t'));
     }
 
-    // The option group moves its selection with all four arrows, each move a click.
+    // The option group moves its selection with all four arrows, round from
+    // the last option to the first and back, each move a click.
     void arrowsMoveTheOption() {
         Form1& f = open();
-        QSignalSpy clicks(f.Option2, &QAbstractButton::clicked);
+        QSignalSpy clicks1(f.Option1, &QAbstractButton::clicked);
+        QSignalSpy clicks2(f.Option2, &QAbstractButton::clicked);
         f.Option1->setFocus();
         const struct {
             Qt::Key key;
             bool english;
         } moves[] = {{Qt::Key_Right, true}, {Qt::Key_Left, false}, {Qt::Key_Down, true},
-                     {Qt::Key_Up, false},   {Qt::Key_Right, true}};
+                     {Qt::Key_Up, false},   {Qt::Key_Up, true},    {Qt::Key_Down, false},
+                     {Qt::Key_Left, true},  {Qt::Key_Right, false}};
         for (const auto& move : moves) {
             QTest::keyClick(QApplication::focusWidget(), move.key);
             QCOMPARE(f.Option2->isChecked(), move.english);
@@ -252,12 +357,14 @@ private slots:
             QCOMPARE(f.Check1->isVisible(), move.english);
             QCOMPARE(QApplication::focusWidget(), move.english ? f.Option2 : f.Option1);
         }
-        QCOMPARE(clicks.size(), 3);
+        QCOMPARE(clicks1.size(), 4);
+        QCOMPARE(clicks2.size(), 4);
     }
 
     // Copying or selecting in the word box leaves its text as it is: the
-    // release that ends a Ctrl chord completes nothing. Typing with Shift does.
-    void chordsInTheWordBoxCompleteNothing() {
+    // release that ends such a Ctrl chord completes nothing. A paste is
+    // completed, as typing is, with Shift too.
+    void chordsInTheWordBoxCompleteOnlyWhatTheyChange() {
         Form1& f = open();
         QLineEdit* box = f.txtSingle_Word;
         box->setFocus();
@@ -293,6 +400,13 @@ private slots:
             QApplication::sendEvent(box, &event);
         }
         QCOMPARE(box->text(), QStringLiteral("ba"));
+
+        // Ctrl+V puts "ba" in, and its release completes it.
+        box->clear();
+        QApplication::clipboard()->setText("ba");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->text(), QStringLiteral("baboochka"));
+        QCOMPARE(box->selectedText(), QStringLiteral("boochka"));
 
         add_word(f, "bAr");
         QTest::keyClick(box, Qt::Key_B);

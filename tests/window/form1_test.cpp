@@ -6,9 +6,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "window/form1.hpp"
@@ -37,6 +43,59 @@ bool lamps_are(const Form1& form, const QColor& colour) {
         if (lamp->fill() != colour) return false;
     return true;
 }
+
+// Folders that a test makes one inside the other from the current
+// directory, by their native names, entering each as it is made. At the end
+// they are removed with the readme the program wrote into them, through
+// handles, as their path may be too long to name.
+class NativeFolders {
+public:
+    NativeFolders() : start_(::open(".", O_RDONLY | O_DIRECTORY)) {}
+    NativeFolders(const NativeFolders&) = delete;
+    NativeFolders& operator=(const NativeFolders&) = delete;
+    ~NativeFolders() {
+        if (acting_) ::seteuid(0);
+        for (std::size_t i = made_.size(); i-- > 0;) {
+            ::fchmod(made_[i].fd, 0700);
+            ::unlinkat(made_[i].fd, "readme.txt", 0);
+            ::unlinkat(i == 0 ? start_ : made_[i - 1].fd, made_[i].name.c_str(), AT_REMOVEDIR);
+            ::close(made_[i].fd);
+        }
+        ::close(start_);
+    }
+
+    bool enter(const std::string& name) {
+        const int parent = made_.empty() ? start_ : made_.back().fd;
+        if (::mkdirat(parent, name.c_str(), 0700) != 0) return false;
+        const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) {
+            ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+            return false;
+        }
+        made_.push_back({name, fd});
+        return ::fchdir(fd) == 0;
+    }
+    int last() const { return made_.back().fd; }
+
+    // Root reads every folder: to meet one it may not read, the test acts
+    // as another user, who owns the last folder, until the end.
+    bool act_as_other_user() {
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() != 0) return true;
+        if (::fchown(last(), nobody, nobody) != 0 || ::seteuid(nobody) != 0) return false;
+        acting_ = true;
+        return true;
+    }
+
+private:
+    struct Made {
+        std::string name;
+        int fd;
+    };
+    int start_;
+    std::vector<Made> made_;
+    bool acting_ = false;
+};
 
 }  // namespace
 
@@ -465,20 +524,88 @@ private slots:
         QVERIFY(fake_.opened.isEmpty());
     }
 
-    // The folder's name is taken byte for byte, whatever its encoding.
-    void readmeInAFolderWhoseNameIsNotUtf8() {
-        const QByteArray folder = QFile::encodeName(dir_->path()) + "/caf\xe9 \xff";
-        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
-        QCOMPARE(::chdir(folder.constData()), 0);
+    // The opener gets the readme's address from the folder's name byte for
+    // byte, whatever its encoding. Where the folder cannot be named (its path
+    // is longer than the system names at once, under a folder that may be
+    // passed but not read), the readme is written but not opened, and the
+    // click says so.
+    void theOpenerGetsTheReadmesAddress_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("address");  // below the test's directory
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a name that is not UTF-8") << "not UTF-8" << QByteArray("/caf%E9%20%FF/readme.txt")
+                                                  << QString();
+        QTest::newRow("a path that cannot be named") << "unnamed" << QByteArray()
+                                                     << "readme.txt could not be opened.";
+    }
+
+    void theOpenerGetsTheReadmesAddress() {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, address);
+        QFETCH(QString, message);
+        NativeFolders folders;
+        if (folder == "unnamed") {
+            QVERIFY(folders.enter("other") && folders.act_as_other_user() && folders.enter("locked"));
+            const int locked = folders.last();
+            for (int depth = 0; depth < 20; ++depth) QVERIFY(folders.enter(std::string(250, 'n')));
+            QCOMPARE(::fchmod(locked, 0311), 0);
+        } else {
+            QVERIFY(folders.enter("caf\xe9 \xff"));
+        }
         Form1& f = open();
         QCOMPARE(::access("readme.txt", R_OK), 0);
         QCOMPARE(::unlink("readme.txt"), 0);
         QTest::mouseClick(f.image[0], Qt::LeftButton);
         QCOMPARE(::access("readme.txt", R_OK), 0);
-        QVERIFY(fake_.messages.isEmpty());
-        QCOMPARE(fake_.opened.size(), 1);
-        QCOMPARE(QUrl(fake_.opened[0]).toEncoded(),
-                 "file://" + QFile::encodeName(dir_->path()) + "/caf%E9%20%FF/readme.txt");
+        QCOMPARE(fake_.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QStringList opened;
+        if (!address.isEmpty()) opened << QUrl::fromEncoded("file://" + QFile::encodeName(dir_->path()) + address).toString();
+        QCOMPARE(fake_.opened, opened);
+    }
+
+    // A file of the user's moved onto readme.txt while the program writes
+    // its own is never lost, whenever the move comes: before the program
+    // looks, between the look and the new file taking the name, or after.
+    void aFileMovedInWhileTheReadmeIsWrittenIsKept_data() {
+        QTest::addColumn<bool>("over_own");  // the program's own readme stood there
+        QTest::newRow("over the program's own readme") << true;
+        QTest::newRow("where none stood") << false;
+    }
+
+    void aFileMovedInWhileTheReadmeIsWrittenIsKept() {
+        QFETCH(bool, over_own);
+        int left_alone = 0, written = 0;
+        for (int round = 0; round < 1000; ++round) {
+            const QByteArray users = "my notes, round " + QByteArray::number(round) + "\n";
+            QFile file("notes.txt");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(users);
+            file.close();
+            ::unlink("readme.txt");
+            if (over_own) QCOMPARE(write_readme(".").outcome, ReadmeResult::written);
+            // The move comes 0 to 150 microseconds after the write begins.
+            const auto delay = std::chrono::microseconds(round * 7919 % 151);
+            std::atomic<bool> ready = false, go = false;
+            std::thread mover([&] {
+                ready = true;
+                while (!go) {
+                }
+                const auto at = std::chrono::steady_clock::now() + delay;
+                while (std::chrono::steady_clock::now() < at) {
+                }
+                ::rename("notes.txt", "readme.txt");
+            });
+            while (!ready) {
+            }
+            go = true;
+            const ReadmeResult result = write_readme(".");
+            mover.join();
+            QCOMPARE(contents("readme.txt"), users);
+            QVERIFY(result.outcome != ReadmeResult::failed);
+            ++(result.outcome == ReadmeResult::written ? written : left_alone);
+        }
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"readme.txt"});
+        qInfo("written %d, left alone %d", written, left_alone);
     }
 
     // A start from the desktop menu runs in the program's own folder under
