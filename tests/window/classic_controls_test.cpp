@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -215,6 +216,7 @@ private slots:
         QTest::newRow("Shift+Insert") << "shift+insert";
         QTest::newRow("the menu's Paste") << "menu";
         QTest::newRow("an input method") << "input method";
+        QTest::newRow("a drop from elsewhere") << "drop";
     }
 
     void theWordBoxHoldsOneWord() {
@@ -237,6 +239,14 @@ private slots:
                 for (QAction* action : popup->actions())
                     if (action->text().startsWith("&Paste")) action->trigger();
                 popup->close();
+            } else if (way == "drop") {
+                QMimeData dragged;
+                dragged.setText(text);
+                const QPoint end(box->width() - 2, box->height() / 2);
+                QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+                QApplication::sendEvent(box, &enter);
+                QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+                QApplication::sendEvent(box, &drop);
             } else {
                 QInputMethodEvent commit;
                 commit.setCommitString(text);
@@ -251,9 +261,11 @@ private slots:
         type(box, emoji);
         QCOMPARE(box->text(), QString(32767, 'a'));
 
+        // One place left: the emoji goes in whole, wherever a drop puts it, and nothing after it.
         box->setText(QString(32766, 'a'));
         paste(emoji + "b" + QString(10000, 'c'));
-        QCOMPARE(box->text(), QString(32766, 'a') + emoji);
+        QCOMPARE(box->text().count(emoji), 1);
+        QCOMPARE(QString(box->text()).remove(emoji), QString(32766, 'a'));
 
         // What the program writes is not cut.
         box->setText(QString(40000, 'd'));
