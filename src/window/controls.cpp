@@ -337,7 +337,8 @@ void OptionButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QList<OptionButton*> group;
-    for (OptionButton* option : parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+    const auto options = parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly);
+    for (OptionButton* option : options)
         if (option == this || (option->isVisible() && option->isEnabled())) group << option;
     const qsizetype count = group.size();
     OptionButton* next = group[(group.indexOf(this) + step + count) % count];

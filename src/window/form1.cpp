@@ -340,9 +340,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         if ((chord & Qt::AltModifier) && !key->text().isEmpty()) return true;
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const bool tab = key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier;
-        if ((enter || tab) && (chord & Qt::ControlModifier) && qobject_cast<MultiLineBox*>(watched)) {
-            // Ctrl+Enter is a line break (code 10), Ctrl+Tab a tab (9), that
-            // the multi-line box itself types.
+        // Ctrl+Enter is a line break (code 10), Ctrl+Tab a tab (9), that the
+        // multi-line box itself types.
+        if ((enter || tab) && (chord & Qt::ControlModifier) &&
+            qobject_cast<MultiLineBox*>(watched)) {
             for (int i : {1, 2})
                 if (watched == TxtString[i]) TxtString_KeyPress(i);
             return false;

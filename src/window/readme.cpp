@@ -214,7 +214,9 @@ ReadmeResult publish(const std::string& temp, const std::string& target,
         ::unlink(temp.c_str());
         return result;
     };
-    const auto failure = [](int error) { return ReadmeResult{ReadmeResult::failed, std::strerror(error)}; };
+    const auto failure = [](int error) {
+        return ReadmeResult{ReadmeResult::failed, std::strerror(error)};
+    };
     // A new round follows a file that went from the name since the last look.
     for (int round = 0; round < 8; ++round) {
         if (rename_if_free(temp, target) == 0) return {ReadmeResult::written, {}};

@@ -281,7 +281,8 @@ private slots:
             QVERIFY2(shape == Qt::ArrowCursor || shape == Qt::IBeamCursor,
                      qPrintable(control->metaObject()->className() + QString(" %1").arg(shape)));
         }
-        for (const QWidget* link : std::initializer_list<const QWidget*>{f.image[0], f.image[1], f.Text3})
+        for (const QWidget* link : {static_cast<QWidget*>(f.image[0]), static_cast<QWidget*>(f.image[1]),
+                                    static_cast<QWidget*>(f.Text3)})
             QCOMPARE(link->cursor().shape(), Qt::ArrowCursor);
     }
 

@@ -533,10 +533,10 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QByteArray>("address");  // below the test's directory
         QTest::addColumn<QString>("message");
-        QTest::newRow("a name that is not UTF-8") << "not UTF-8" << QByteArray("/caf%E9%20%FF/readme.txt")
-                                                  << QString();
-        QTest::newRow("a path that cannot be named") << "unnamed" << QByteArray()
-                                                     << "readme.txt could not be opened.";
+        QTest::newRow("a name that is not UTF-8")
+            << "not UTF-8" << QByteArray("/caf%E9%20%FF/readme.txt") << QString();
+        QTest::newRow("a path that cannot be named")
+            << "unnamed" << QByteArray() << "readme.txt could not be opened.";
     }
 
     void theOpenerGetsTheReadmesAddress() {
@@ -545,7 +545,8 @@ private slots:
         QFETCH(QString, message);
         NativeFolders folders;
         if (folder == "unnamed") {
-            QVERIFY(folders.enter("other") && folders.act_as_other_user() && folders.enter("locked"));
+            QVERIFY(folders.enter("other") && folders.act_as_other_user());
+            QVERIFY(folders.enter("locked"));
             const int locked = folders.last();
             for (int depth = 0; depth < 20; ++depth) QVERIFY(folders.enter(std::string(250, 'n')));
             QCOMPARE(::fchmod(locked, 0311), 0);
@@ -559,7 +560,8 @@ private slots:
         QCOMPARE(::access("readme.txt", R_OK), 0);
         QCOMPARE(fake_.messages, message.isEmpty() ? QStringList() : QStringList{message});
         QStringList opened;
-        if (!address.isEmpty()) opened << QUrl::fromEncoded("file://" + QFile::encodeName(dir_->path()) + address).toString();
+        if (!address.isEmpty())
+            opened << QUrl::fromEncoded("file://" + QFile::encodeName(dir_->path()) + address).toString();
         QCOMPARE(fake_.opened, opened);
     }
 
