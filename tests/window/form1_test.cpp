@@ -21,11 +21,6 @@ namespace {
 
 QString text_of(const QPlainTextEdit* box) { return box->toPlainText(); }
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
-}
-
 // The first line of the program's readme, without its line end.
 QByteArray banner() { return contents(QFINDTESTDATA("expected_readme.txt")).split('\r').value(0); }
 
