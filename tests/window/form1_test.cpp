@@ -153,43 +153,49 @@ private slots:
     void doubleClickLooksUpTheRunBetweenWhiteSpace_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");  // empty: the box's own text
-        QTest::addColumn<int>("clicked");   // the character under the pointer
+        // The character under the pointer, and how far across it the pointer
+        // is: 7.5 is the middle of character 7, 7.75 its right half.
+        QTest::addColumn<double>("clicked");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("meaning");
-        QTest::newRow("input, a hyphen joins") << "input" << "a goober-muck" << 9
+        QTest::newRow("input, a hyphen joins") << "input" << "a goober-muck" << 9.5
                                                << "goober-muck" << "goobermuck" << "?";
-        QTest::newRow("input, marks around") << "input" << "(Horrorshow), droogs" << 4
+        QTest::newRow("input, marks around") << "input" << "(Horrorshow), droogs" << 4.5
                                              << "(Horrorshow)," << "horrorshow" << "good";
-        QTest::newRow("input, last letter") << "input" << "my droog" << 7 << "droog" << "droog"
+        QTest::newRow("input, last letter") << "input" << "my droog" << 7.5 << "droog" << "droog"
                                             << "friend";
-        QTest::newRow("input, between spaces") << "input" << "a   b" << 2 << "   " << "" << "?";
-        QTest::newRow("output, bars and a tab") << "output" << "x\t|zvook|!\ny" << 4
+        QTest::newRow("input, right half of the last letter, spaces after")
+            << "input" << "my droog  " << 7.75 << "droog" << "droog" << "friend";
+        QTest::newRow("input, between spaces") << "input" << "a   b" << 2.5 << "   " << "" << "?";
+        QTest::newRow("output, bars and a tab") << "output" << "x\t|zvook|!\ny" << 4.5
                                                 << "|zvook|!" << "zvook" << "sound";
-        QTest::newRow("output, second line") << "output" << "droog\nmalchick" << 8 << "malchick"
+        QTest::newRow("output, second line") << "output" << "droog\nmalchick" << 8.5 << "malchick"
                                              << "malchick" << "boy";
-        QTest::newRow("about box") << "about" << QString() << 26 << "Alex," << "alex" << "?";
-        QTest::newRow("credit line") << "credit" << QString() << 13 << "Kestrel" << "kestrel"
+        QTest::newRow("about box") << "about" << QString() << 26.5 << "Alex," << "alex" << "?";
+        QTest::newRow("credit line") << "credit" << QString() << 13.5 << "Kestrel" << "kestrel"
                                      << "?";
     }
 
     void doubleClickLooksUpTheRunBetweenWhiteSpace() {
         QFETCH(QString, box);
         QFETCH(QString, text);
-        QFETCH(int, clicked);
+        QFETCH(double, clicked);
         QFETCH(QString, selected);
         QFETCH(QString, word);
         QFETCH(QString, meaning);
         Form1& f = open();
         QWidget* target = nullptr;  // where the pointer is
         QPoint at;
-        const auto between = [](QRect left, QRect right) {
-            return QPoint((left.x() + right.x()) / 2, left.center().y());
+        const int character = static_cast<int>(clicked);
+        const auto between = [&](QRect left, QRect right) {
+            const double across = (clicked - character) * (right.x() - left.x());
+            return QPoint(left.x() + static_cast<int>(across), left.center().y());
         };
         if (box == "credit") {
-            f.Text2->setCursorPosition(clicked);
+            f.Text2->setCursorPosition(character);
             const QRect left = f.Text2->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-            f.Text2->setCursorPosition(clicked + 1);
+            f.Text2->setCursorPosition(character + 1);
             const QRect right = f.Text2->inputMethodQuery(Qt::ImCursorRectangle).toRect();
             target = f.Text2;
             at = between(left, right);
@@ -197,9 +203,9 @@ private slots:
             MultiLineBox* multi = box == "input" ? f.TxtString[2] : box == "output" ? f.TxtString[1] : f.Text1;
             if (!text.isEmpty()) multi->setPlainText(text);
             QTextCursor cursor(multi->document());
-            cursor.setPosition(clicked);
+            cursor.setPosition(character);
             const QRect left = multi->cursorRect(cursor);
-            cursor.setPosition(clicked + 1);
+            cursor.setPosition(character + 1);
             target = multi->viewport();
             at = between(left, multi->cursorRect(cursor));
         }
@@ -362,7 +368,9 @@ private slots:
         QTest::newRow("the user's text") << "text";
         QTest::newRow("an empty file") << "empty";
         QTest::newRow("the banner, but not first") << "late banner";
+        QTest::newRow("the banner ended by LF") << "LF banner";
         QTest::newRow("a link to the program's readme") << "link";
+        QTest::newRow("a link to nothing") << "dangling link";
         QTest::newRow("a folder") << "folder";
     }
 
@@ -370,9 +378,12 @@ private slots:
         QFETCH(QString, kind);
         const QByteArray users = kind == "text"          ? QByteArray("my own notes\n")
                                  : kind == "late banner" ? "notes\r\n" + banner() + "\r\n"
+                                 : kind == "LF banner"   ? banner() + "\nnotes\n"
                                                          : QByteArray();
         if (kind == "folder") {
             QVERIFY(QDir().mkdir("readme.txt"));
+        } else if (kind == "dangling link") {
+            QVERIFY(QFile::link("nothing.txt", "readme.txt"));
         } else if (kind == "link") {
             QFile target("own.txt");
             QVERIFY(target.open(QIODevice::WriteOnly));
@@ -389,6 +400,8 @@ private slots:
             if (kind == "folder") return QFileInfo("readme.txt").isDir();
             if (kind == "link")
                 return QFileInfo("readme.txt").isSymLink() && contents("own.txt") == banner() + "\r\n";
+            if (kind == "dangling link")
+                return QFileInfo("readme.txt").isSymLink() && !QFileInfo::exists("nothing.txt");
             return contents("readme.txt") == users;
         };
         Form1& f = open();
