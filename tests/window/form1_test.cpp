@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -485,6 +487,46 @@ private slots:
         QVERIFY(entered);
         QCOMPARE(now, root + folder);
         QVERIFY(QFile::exists(root + folder + "/readme.txt"));
+    }
+
+    // The program itself, started as the desktop entry starts it and as from
+    // a terminal, writes readme.txt where it runs and nowhere else.
+    void theProgramWritesItsReadmeWhereItRuns_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("written");  // folders under the test's directory
+        QTest::addColumn<QString>("untouched");
+        QTest::newRow("--in-data-folder") << QStringList{"--in-data-folder"}
+                                          << "home/.local/share/velkish" << "start";
+        QTest::newRow("no option") << QStringList{} << "start" << "home/.local/share/velkish";
+    }
+
+    void theProgramWritesItsReadmeWhereItRuns() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, written);
+        QFETCH(QString, untouched);
+        const QDir root(dir_->path());
+        QVERIFY(root.mkpath("start") && root.mkpath("home"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("HOME", root.filePath("home"));
+        environment.remove("XDG_DATA_HOME");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(root.filePath("start"));
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(VELKISH_PROGRAM, arguments);
+        const auto stop = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished();
+        });
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(root.filePath(written + "/readme.txt")) ||
+                                     program.state() == QProcess::NotRunning,
+                                 10000);
+        QCOMPARE(program.state(), QProcess::Running);
+        QCOMPARE(contents(root.filePath(written + "/readme.txt")),
+                 contents(QFINDTESTDATA("expected_readme.txt")));
+        QVERIFY(!QFileInfo::exists(root.filePath(untouched + "/readme.txt")));
     }
 };
 
