@@ -1,7 +1,5 @@
 #include "lookup/glossary.hpp"
 
-#include <iterator>
-
 namespace velkish {
 
 namespace {
@@ -314,8 +312,6 @@ constexpr GlossaryEntry entries[] = {
     {"kupetted", "bought", "Russian (kupit/to buy)"},
     {"kupetting", "buying", "Russian (kupit/to buy)"},
 };
-
-static_assert(std::size(entries) == 306);
 
 }  // namespace
 

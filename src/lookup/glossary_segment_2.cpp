@@ -1,7 +1,5 @@
 #include "lookup/glossary.hpp"
 
-#include <iterator>
-
 namespace velkish {
 
 namespace {
@@ -274,8 +272,6 @@ constexpr GlossaryEntry entries[] = {
     {"rozzies", "cops, policemen", "Russian (rozha/ugly face, grimace)"},
     {"rozzes", "cops, policemen", "Russian (rozha/ugly face, grimace)"},
 };
-
-static_assert(std::size(entries) == 266);
 
 }  // namespace
 

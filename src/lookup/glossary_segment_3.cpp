@@ -1,7 +1,5 @@
 #include "lookup/glossary.hpp"
 
-#include <iterator>
-
 namespace velkish {
 
 namespace {
@@ -264,8 +262,6 @@ constexpr GlossaryEntry entries[] = {
     {"zvook", "sound", "Russian (zvuk/sound)"},
     {"zvooks", "sounds", "Russian (zvuk/sound)"},
 };
-
-static_assert(std::size(entries) == 256);
 
 }  // namespace
 

@@ -44,6 +44,15 @@ bool holds(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+// Rewrites every lastDelimeter of the list as the separator box's text, which
+// then becomes lastDelimeter.
+void change_separator(WordBoxState& state) {
+    // The separator is one character, so its occurrences never overlap and a
+    // replace-all gives the same text as rewriting them from the last one back.
+    replace_all(state.txtList, state.lastDelimeter, state.txtDelim);
+    state.lastDelimeter = state.txtDelim;
+}
+
 // Enter on a word that holds the separator: the first code from 255 down
 // whose character is in none of the word, the separator and the list becomes
 // the separator, and the word is added as one item.
@@ -141,13 +150,6 @@ void separator_box_key_press(WordBoxState& state, int character) {
         change_separator(state);
     else if (state.txtDelim != state.lastDelimeter)
         state.txtDelim = state.lastDelimeter;
-}
-
-void change_separator(WordBoxState& state) {
-    // The separator is one character, so its occurrences never overlap and a
-    // replace-all gives the same text as rewriting them from the last one back.
-    replace_all(state.txtList, state.lastDelimeter, state.txtDelim);
-    state.lastDelimeter = state.txtDelim;
 }
 
 }  // namespace velkish

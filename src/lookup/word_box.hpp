@@ -66,8 +66,4 @@ bool complete_word(TextBox& box, std::string_view list, std::string_view separat
 // lastDelimeter back.
 void separator_box_key_press(WordBoxState& state, int character);
 
-// Rewrites every lastDelimeter of the list as the separator box's text, which
-// then becomes lastDelimeter.
-void change_separator(WordBoxState& state);
-
 }  // namespace velkish

@@ -5,11 +5,6 @@
 
 namespace velkish {
 
-Observer& null_observer() {
-    static Observer none;
-    return none;
-}
-
 namespace {
 
 void run_driver(IndexedText& buffer, Direction direction, bool space_punctuation,

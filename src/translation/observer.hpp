@@ -30,6 +30,9 @@ public:
 };
 
 // An observer that ignores everything.
-Observer& null_observer();
+inline Observer& null_observer() {
+    static Observer none;
+    return none;
+}
 
 }  // namespace velkish

@@ -27,7 +27,6 @@ class MultiLineBox : public QPlainTextEdit {
 public:
     explicit MultiLineBox(QWidget* parent = nullptr);
     void setMaxLength(int characters) { max_length_ = characters; }
-    int maxLength() const { return max_length_; }
 
     // The text exactly as it stands (no-break spaces kept), line breaks CR LF.
     QString text() const;
@@ -154,7 +153,7 @@ QString with_crlf(QStringView text);
 QString with_lf(QStringView text);
 
 // A control array: its elements are numbered from `First`, as the window's
-// design numbers them, and a loop runs over those elements only.
+// design numbers them.
 template <class Control, int First, int Count>
 class ControlArray {
 public:
@@ -162,8 +161,6 @@ public:
     Control* operator[](int index) const {
         return items_.at(static_cast<std::size_t>(index - First));
     }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
 
 private:
     std::array<Control*, Count> items_{};

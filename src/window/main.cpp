@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "window/form1.hpp"
-#include "window/pictures.hpp"
 #include "window/readme.hpp"
 
 // `--in-data-folder`, as the desktop entry starts the program: run in the
@@ -13,7 +12,6 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--in-data-folder") == 0) velkish::enter_data_folder();
     QApplication::setApplicationName(QStringLiteral("Velkish Translator"));
-    QApplication::setWindowIcon(velkish::program_icon());
     velkish::Form1 form;
     form.show();
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #pragma once
-// The window's pictures and icon, drawn by the program itself.
+// The window's pictures, drawn by the program itself, and its icon, the XPM
+// built into the program as a resource.
 
 #include <QIcon>
 #include <QPixmap>

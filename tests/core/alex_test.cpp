@@ -3,12 +3,11 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "alex/alex.hpp"
 #include "alex/narrator_pairs.hpp"
 #include "alex/replace_variants.hpp"
+#include "narrator.hpp"
 #include "phrases/punct.hpp"
 #include "text/pass.hpp"
 #include "text/replace.hpp"
@@ -18,12 +17,6 @@
 using namespace velkish;
 
 namespace {
-
-std::string repeat(std::string_view piece, std::size_t times) {
-    std::string out;
-    for (std::size_t i = 0; i < times; ++i) out += piece;
-    return out;
-}
 
 // The pieces one after another.
 std::string cat(std::initializer_list<std::string_view> pieces) {
@@ -121,39 +114,12 @@ TEST(NarratorPairs, FourGroupsOf119Pairs) {
     EXPECT_EQ(narrator_groups[3].pairs.size(), 5u);
 }
 
-// Answers every narrator prompt with one name and records the questions.
-class Speaker {
-public:
-    explicit Speaker(std::string name) : name_(std::move(name)) {}
-    AskName ask() {
-        return [this](std::string_view title, std::string_view prompt) {
-            titles.emplace_back(title);
-            prompts.emplace_back(prompt);
-            return name_;
-        };
-    }
-    std::vector<std::string> titles, prompts;
-
-private:
-    std::string name_;
-};
-
 // The working buffer after alex_emu, for a text as the user typed it.
 std::string emulate(std::string_view input, Speaker& speaker) {
     std::string buffer = pad(trim_spaces(input));
     alex_emu(buffer, speaker.ask());
     return buffer;
 }
-
-const char* const prompt_i =
-    "At the beginning, 'I' is used.  Who is 'I' referring to in this passage?  Please input the "
-    "name of the person speaking:";
-const char* const prompt_me =
-    "At the beginning, 'Me' is used.  Who is 'Me' referring to in this passage?  Please input the "
-    "name of the person speaking:";
-const char* const prompt_my =
-    "At the beginning, 'My' is used.  Who is 'My' referring to in this passage?  Please input the "
-    "name of the person speaking:";
 
 TEST(AlexEmu, OpensWithTheSpeakerAndRewritesTheNarration) {
     struct {
@@ -199,18 +165,35 @@ TEST(AlexEmu, OpensWithTheSpeakerAndRewritesTheNarration) {
     }
 }
 
+// The name goes into the opening between bars; in the translation the bars
+// are deleted and the spaces around marks taken out, as anywhere in the text.
 TEST(AlexEmu, TakesAnyNameAsTyped) {
-    const char* const names[] = {
-        "Pe|te", "|", "Dr. Who, Jr.", "Zo\xc3\xab \xe5\xa4\xaa\xe9\x83\x8e",
-        " Al ", "a\nb\tc\r", "I I I",
+    const struct {
+        const char* name;
+        const char* buffer;       // after alex_emu
+        const char* translation;  // of the whole text
+    } cases[] = {
+        {"Pe|te", "There was me, that is |Pe|te|, and I like it ",
+         "There was me, that is Pete, and I like it"},
+        {"|", "There was me, that is |||, and I like it ", "There was me, that is,and I like it"},
+        {"Dr. Who, Jr.", "There was me, that is |Dr. Who, Jr.|, and I like it ",
+         "There was me, that is Dr. Who, Jr., and I like it"},
+        {"Zo\xc3\xab \xe5\xa4\xaa\xe9\x83\x8e",
+         "There was me, that is |Zo\xc3\xab \xe5\xa4\xaa\xe9\x83\x8e|, and I like it ",
+         "There was me, that is Zo\xc3\xab \xe5\xa4\xaa\xe9\x83\x8e, and I like it"},
+        {" Al ", "There was me, that is | Al |, and I like it ",
+         "There was me, that is  Al,and I like it"},
+        {"a\nb\tc\r", "There was me, that is |a\nb\tc\r|, and I like it ",
+         "There was me, that is a\nb\tc\r, and I like it"},
+        {"I I I", "There was me, that is |I I I|, and I like it ",
+         "There was me, that is I I I, and I like it"},
     };
-    for (const char* name : names) {
-        Speaker speaker(name);
-        const std::string buffer = emulate("I like it", speaker);
-        EXPECT_EQ(buffer.substr(0, 23 + std::string_view(name).size()),
-                  std::string("There was me, that is |") + name)
-            << name;
-        EXPECT_FALSE(translate("I like it", Direction::EnglishToVelkish, true, speaker.ask()).empty());
+    for (const auto& c : cases) {
+        Speaker speaker(c.name);
+        EXPECT_EQ(emulate("I like it", speaker), c.buffer) << c.name;
+        EXPECT_EQ(translate("I like it", Direction::EnglishToVelkish, true, speaker.ask()),
+                  c.translation)
+            << c.name;
     }
     // Inner words of a name are rewritten like any others; only its ends are shielded.
     Speaker several_words("Big Joy Boy");
@@ -244,12 +227,6 @@ TEST(AlexEmu, AddressesTheBrothersOnceFromPosition400) {
 
     Speaker short_text("Al");
     EXPECT_EQ(emulate(repeat("Hello there. ", 23), short_text), cat({" ", repeat(sentence, 23)}));
-}
-
-TEST(AlexEmu, SpacesPunctuationOnceInAWholeTranslation) {
-    Speaker speaker("Al");
-    EXPECT_EQ(translate("qz,qz. (zq)", Direction::EnglishToVelkish, true, speaker.ask()), "qz,qz. (zq)");
-    EXPECT_TRUE(speaker.prompts.empty());
 }
 
 }  // namespace

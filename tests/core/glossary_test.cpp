@@ -72,17 +72,6 @@ TEST(Glossary, TextsKeepTheirOddSpaces) {
                                              "in  -  out in  -  out"}));
 }
 
-TEST(Glossary, RhymingSlangOriginNamesAPerson) {
-    for (const std::string_view word : {"charles", "charlie", "charlies"}) {
-        const GlossaryAnswer a = look_up(word);
-        EXPECT_TRUE(a.origin.starts_with("Rhyming slang (")) << a.origin;
-        EXPECT_TRUE(a.origin.ends_with(")")) << a.origin;
-        EXPECT_GT(a.origin.size(), std::string_view("Rhyming slang ()").size());
-    }
-    EXPECT_EQ(look_up("dobby").meaning, "good");
-    EXPECT_FALSE(look_up("dobby").origin.empty());
-}
-
 TEST(Glossary, WordListItemsAreGlossaryWords) {
     // Every item the word box offers can be looked up, bar two phrases that
     // the glossary holds only with "and saints".
@@ -110,7 +99,11 @@ TEST(GlossaryLookup, FindsWholeTextsThroughTheChain) {
         {"luna", "moon", "Invented term (lunar)"},
         {"kupetting", "buying", "Russian (kupit/to buy)"},
         {"droog", "friend", "Russian (droog/friend)"},
+        {"dobby", "good", "Russian (dobry/good)"},
         {"chassos", "guards", "Russian (chasovoy/sentry)"},
+        {"charles", "priest, chaplain", "Rhyming slang (Charlie Caplan)"},
+        {"charlie", "priest, chaplain", "Rhyming slang (Charlie Caplan)"},
+        {"charlies", "priests, chaplains", "Rhyming slang (Charlie Caplan)"},
         {"appy polly loggys", "apologies", "School boy speak"},
         {"appypolly loggies", "apologies", "School boy speak"},
         {"blub", "sob", "Invented term"},

@@ -4,37 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
+#include "narrator.hpp"
 #include "translation/translate.hpp"
 
 using namespace velkish;
 
 namespace {
-
-std::string repeat(std::string_view piece, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += piece;
-    return out;
-}
-
-// Answers the narrator prompt with one name and keeps the prompt's text.
-class Speaker {
-public:
-    explicit Speaker(std::string name) : name_(std::move(name)) {}
-    AskName ask() {
-        return [this](std::string_view, std::string_view prompt) {
-            prompts.emplace_back(prompt);
-            return name_;
-        };
-    }
-    std::vector<std::string> prompts;
-
-private:
-    std::string name_;
-};
 
 struct NarrationCase {
     std::string input;
@@ -50,6 +26,8 @@ TEST(Narration, WholeTranslationsThroughTheNarratorPairs) {
          "Pete", "'I'",
          "There was me, that is Pete, and I coloured the Programme on telly and  red red krovvy on "
          "a youngish devotchka with her Post-Corrective Adviser."},
+        // Alex emulation has spaced the marks, so the driver does not space them again.
+        {"qz,qz. (zq)", "Al", nullptr, "qz,qz. (zq)"},
         // "red blood" right after a spaced mark keeps the space behind the mark.
         {"It was blood, red blood. Then red blood!", "Al", nullptr,
          "It was krovvy, red red krovvy. Then red krovvy!"},

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "narrator.hpp"
 #include "phrases/articles.hpp"
 #include "phrases/punct.hpp"
 #include "text/indexed_text.hpp"
 #include "text/replace.hpp"
-#include "translation/drivers.hpp"
 #include "translation/observer.hpp"
 #include "translation/pass_order.hpp"
 #include "translation/translate.hpp"
@@ -190,31 +190,8 @@ struct Recorder : Observer {
     }
 };
 
-TEST(Drivers, ReportPointerAndLampCheckpoints) {
-    for (bool velkish_input : {true, false}) {
-        Recorder recorder;
-        IndexedText buffer(" a , b ");
-        if (velkish_input)
-            translate_text(buffer, recorder);
-        else
-            translate_text_e(buffer, false, recorder);
-        EXPECT_EQ(buffer.str(), " a , b ");
-        const std::vector<std::string> expected = {"busy",    "lamps 1", "lamps 3",
-                                                   "lamps 4", "lamps 5", "idle"};
-        EXPECT_EQ(recorder.events, expected);
-    }
-}
-
-TEST(Drivers, SkipPunctuationWhenAlexAlreadySpacedTheText) {
-    IndexedText spaced(" a  ,  b ");  // as pass_punct left " a , b "
-    translate_text_e(spaced, true);
-    EXPECT_EQ(spaced.str(), " a , b ");
-    IndexedText unspaced(" a , b ");
-    translate_text_e(unspaced, true);
-    EXPECT_EQ(unspaced.str(), " a,b ");  // no spacing first, so the ditch closes the mark up
-}
-
-// The whole flow, step by step, as the window shows it.
+// The whole flow, step by step, as the window shows it, through each
+// direction's driver with its pointer and lamp checkpoints.
 TEST(Translate, ReportsEveryStepInOrder) {
     Recorder plain;
     EXPECT_EQ(translate("  I saw a owl ", Direction::VelkishToEnglish, true, plain.ask(), plain),
@@ -256,21 +233,7 @@ TEST(Translate, TrimsPadsAndRepairsArticles) {
     for (const auto& c : cases) EXPECT_EQ(translate(c.in, c.direction), c.out) << c.in;
 }
 
-// Answers every narrator prompt with one name and records the questions.
-struct Speaker {
-    std::vector<std::string> asked;
-    AskName ask() {
-        return [this](std::string_view title, std::string_view prompt) {
-            asked.push_back(std::string(title) + " / " + std::string(prompt));
-            return std::string("Pete");
-        };
-    }
-};
-
 TEST(Translate, TrimsSpacesBeforeAlexEmulationLooksForThePronoun) {
-    const std::string asked_i =
-        "Please enter a name. / At the beginning, 'I' is used.  Who is 'I' referring to in this "
-        "passage?  Please input the name of the person speaking:";
     struct {
         const char* in;
         bool asked;
@@ -281,10 +244,13 @@ TEST(Translate, TrimsSpacesBeforeAlexEmulationLooksForThePronoun) {
         {"\tI saw it", false, "\tI viddied it"},  // a tab is not trimmed
     };
     for (const auto& c : cases) {
-        Speaker speaker;
+        Speaker speaker("Pete");
         EXPECT_EQ(translate(c.in, Direction::EnglishToVelkish, true, speaker.ask()), c.out) << c.in;
-        EXPECT_EQ(speaker.asked, c.asked ? std::vector{asked_i} : std::vector<std::string>{})
-            << c.in;
+        const auto asked = [&](const char* text) {
+            return c.asked ? std::vector<std::string>{text} : std::vector<std::string>{};
+        };
+        EXPECT_EQ(speaker.titles, asked("Please enter a name.")) << c.in;
+        EXPECT_EQ(speaker.prompts, asked(prompt_i)) << c.in;
     }
 }
 

@@ -293,6 +293,14 @@ TEST(WordBox, AWordHoldingTheSeparatorGetsANewOne) {
     EXPECT_EQ(state.lastDelimeter, ",");
     EXPECT_EQ(state.txtDelim, ",");
     EXPECT_EQ(state.txtSingle_Word.text, "baboochka");
+
+    // A list that holds code 255 inside an item gets code 254 too.
+    WordBoxState held;
+    held.txtList = "x" + kYuml + "y,z";
+    held.txtSingle_Word = {"a,b", 3, 0};
+    EXPECT_EQ(press_enter(held), std::nullopt);
+    EXPECT_EQ(held.lastDelimeter, kThorn);
+    EXPECT_EQ(held.txtList, "x" + kYuml + "y" + kThorn + "z" + kThorn + "a,b");
 }
 
 TEST(WordBox, NoFreeSeparatorLeavesEverythingAsItWas) {

@@ -571,6 +571,23 @@ private slots:
         QCOMPARE(f.txtSingle_Word->selectedText(), "b" + letter);
     }
 
+    // A character beyond U+FFFF before the caret is one character of the
+    // completion and two UTF-16 units of the box.
+    void lettersCompleteAfterACharacterBeyondU_FFFF() {
+        Form1& f = open();
+        const QString grin = QStringLiteral("\U0001F600");
+        add_word(f, "b" + grin + "ab");
+        f.txtSingle_Word->setText("b" + grin);
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_A);
+        QCOMPARE(f.txtSingle_Word->text(), "b" + grin + "ab");
+        QCOMPARE(f.txtSingle_Word->selectedText(), QStringLiteral("b"));
+
+        // A release over the selection drops it and offers it again.
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_F2);
+        QCOMPARE(f.txtSingle_Word->text(), "b" + grin + "ab");
+        QCOMPARE(f.txtSingle_Word->selectedText(), QStringLiteral("b"));
+    }
+
     void windowCarriesTheIcon() {
         Form1& f = open();
         QVERIFY(!f.windowIcon().isNull());

@@ -1,8 +1,9 @@
 // The window as designed: every control's place, size, text, colours as
 // painted, settings and place in the Tab order, from one table in twips (15 to
 // a pixel) with colours written &HBBGGRR; the window's own size, colour and
-// placement; and the colours of the direction options and the check box after
-// each click. Headless, through real key and mouse events.
+// placement; the about box's five lines, painted whole; and the colours of
+// the direction options and the check box after each click. Headless, through
+// real key and mouse events.
 
 #include <QApplication>
 #include <QLabel>
@@ -82,7 +83,13 @@ const std::vector<Control>& design() {
         {"Shape[2]", 8400, 4080, 255, 255, {}, 0x404040, 0x404040, 0, 0, kNoTab},
         {"Shape[3]", 8760, 4080, 255, 255, {}, 0x404040, 0x404040, 0, 0, kNoTab},
         {"Shape[4]", 9120, 4080, 255, 255, {}, 0x404040, 0x404040, 0, 0, kNoTab},
-        {"Text1", 5400, 4440, 3975, 1095, {}, 0x404040, 0x0080FF, MultiLine | Locked, 0, 17},
+        {"Text1", 5400, 4440, 3975, 1095,
+         "Velkish is the tongue of Alex, the narrator\n"
+         "of a novel, and of his gang.  A doctor in\n"
+         "the book finds in it bits of old rhyming\n"
+         "slang and a little gipsy talk, but most of\n"
+         "its roots, he says, are Slav.\n",
+         0x404040, 0x0080FF, MultiLine | Locked, 0, 17},
         {"Text2", 5400, 5640, 3975, 285, "Written by Kestrel", 0x404040, 0x0080FF, Locked, 0, 18},
         {"Text3", 5400, 6000, 3975, 285, "http://www.example.org/velkish/", 0x404040, 0x0080FF,
          Locked, 0, 19},
@@ -314,6 +321,27 @@ private slots:
                                           [&](const auto& p) { return p.screen == screen; });
         QVERIFY2(placed != std::end(kPlacements), "the screen's size is not among the placements");
         QCOMPARE(f.pos(), QPoint(pixels(placed->at.x()), pixels(placed->at.y())));
+    }
+
+    // The about box shows its five lines whole: five bands of text, one a
+    // line, apart from one another and from the box's edges.
+    void aboutBoxShowsItsFiveLines() {
+        Form1& f = open();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QImage image = painted(f, f.Text1);
+        const QRect box = f.Text1->rect();
+        QList<std::pair<int, int>> bands;  // first and last row of each band
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const QRect row(box.left(), y, box.width(), 1);
+            if (all_of(image, row, colour(0x404040))) continue;
+            if (!bands.isEmpty() && bands.last().second == y - 1)
+                bands.last().second = y;
+            else
+                bands.append({y, y});
+        }
+        QCOMPARE(bands.size(), 5);
+        QVERIFY2(bands.first().first > box.top() && bands.last().second < box.bottom(),
+                 "a line touches the box's edge");
     }
 
     void placement_data() {

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
@@ -26,11 +28,6 @@ using namespace velkish;
 namespace {
 
 QString text_of(const QPlainTextEdit* box) { return box->toPlainText(); }
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
-}
 
 // The first line of the program's readme, without its line end.
 QByteArray banner() { return contents(QFINDTESTDATA("expected_readme.txt")).split('\r').value(0); }
@@ -131,8 +128,7 @@ private slots:
         QVERIFY(!f.defaultButton());
         QTest::mouseClick(f.cmdChange, Qt::LeftButton);
         QCOMPARE(text_of(f.TxtString[2]), QStringLiteral("He had some |sharp| nozhes"));
-        const QString first = text_of(f.TxtString[1]);
-        QVERIFY(!first.contains('|'));
+        QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("He had some sharp knives"));
         QCOMPARE(f.textChanged, 0);
         QVERIFY(lamps_are(f, lit));
         QCOMPARE(f.cursor().shape(), Qt::ArrowCursor);
@@ -183,7 +179,10 @@ private slots:
         QTest::keyClick(f.TxtString[2], Qt::Key_Return);
         QCOMPARE(text_of(f.TxtString[2]), start_prompt);
         QCOMPARE(f.textChanged, 0);
-        QVERIFY(!text_of(f.TxtString[1]).isEmpty());
+        // The prompt in English: its one Velkish word translated, its bars gone.
+        QCOMPARE(text_of(f.TxtString[1]), QString(start_prompt)
+                                              .replace("any velkish word", "any teen word")
+                                              .replace("'|' like |this|", "'' like this"));
         QVERIFY(!f.defaultButton());  // the translation changed the output box
 
         // Without the role, Enter reaches the box (and, as any key, first
@@ -215,43 +214,49 @@ private slots:
     void doubleClickLooksUpTheRunBetweenWhiteSpace_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");  // empty: the box's own text
-        QTest::addColumn<int>("clicked");   // the character under the pointer
+        // The character under the pointer, and how far across it the pointer
+        // is: 7.5 is the middle of character 7, 7.75 its right half.
+        QTest::addColumn<double>("clicked");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("meaning");
-        QTest::newRow("input, a hyphen joins") << "input" << "a goober-muck" << 9
+        QTest::newRow("input, a hyphen joins") << "input" << "a goober-muck" << 9.5
                                                << "goober-muck" << "goobermuck" << "?";
-        QTest::newRow("input, marks around") << "input" << "(Horrorshow), droogs" << 4
+        QTest::newRow("input, marks around") << "input" << "(Horrorshow), droogs" << 4.5
                                              << "(Horrorshow)," << "horrorshow" << "good";
-        QTest::newRow("input, last letter") << "input" << "my droog" << 7 << "droog" << "droog"
+        QTest::newRow("input, last letter") << "input" << "my droog" << 7.5 << "droog" << "droog"
                                             << "friend";
-        QTest::newRow("input, between spaces") << "input" << "a   b" << 2 << "   " << "" << "?";
-        QTest::newRow("output, bars and a tab") << "output" << "x\t|zvook|!\ny" << 4
+        QTest::newRow("input, right half of the last letter, spaces after")
+            << "input" << "my droog  " << 7.75 << "droog" << "droog" << "friend";
+        QTest::newRow("input, between spaces") << "input" << "a   b" << 2.5 << "   " << "" << "?";
+        QTest::newRow("output, bars and a tab") << "output" << "x\t|zvook|!\ny" << 4.5
                                                 << "|zvook|!" << "zvook" << "sound";
-        QTest::newRow("output, second line") << "output" << "droog\nmalchick" << 8 << "malchick"
+        QTest::newRow("output, second line") << "output" << "droog\nmalchick" << 8.5 << "malchick"
                                              << "malchick" << "boy";
-        QTest::newRow("about box") << "about" << QString() << 26 << "Alex," << "alex" << "?";
-        QTest::newRow("credit line") << "credit" << QString() << 13 << "Kestrel" << "kestrel"
+        QTest::newRow("about box") << "about" << QString() << 26.5 << "Alex," << "alex" << "?";
+        QTest::newRow("credit line") << "credit" << QString() << 13.5 << "Kestrel" << "kestrel"
                                      << "?";
     }
 
     void doubleClickLooksUpTheRunBetweenWhiteSpace() {
         QFETCH(QString, box);
         QFETCH(QString, text);
-        QFETCH(int, clicked);
+        QFETCH(double, clicked);
         QFETCH(QString, selected);
         QFETCH(QString, word);
         QFETCH(QString, meaning);
         Form1& f = open();
         QWidget* target = nullptr;  // where the pointer is
         QPoint at;
-        const auto between = [](QRect left, QRect right) {
-            return QPoint((left.x() + right.x()) / 2, left.center().y());
+        const int character = static_cast<int>(clicked);
+        const auto between = [&](QRect left, QRect right) {
+            const double across = (clicked - character) * (right.x() - left.x());
+            return QPoint(left.x() + static_cast<int>(across), left.center().y());
         };
         if (box == "credit") {
-            f.Text2->setCursorPosition(clicked);
+            f.Text2->setCursorPosition(character);
             const QRect left = f.Text2->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-            f.Text2->setCursorPosition(clicked + 1);
+            f.Text2->setCursorPosition(character + 1);
             const QRect right = f.Text2->inputMethodQuery(Qt::ImCursorRectangle).toRect();
             target = f.Text2;
             at = between(left, right);
@@ -259,9 +264,9 @@ private slots:
             MultiLineBox* multi = box == "input" ? f.TxtString[2] : box == "output" ? f.TxtString[1] : f.Text1;
             if (!text.isEmpty()) multi->setPlainText(text);
             QTextCursor cursor(multi->document());
-            cursor.setPosition(clicked);
+            cursor.setPosition(character);
             const QRect left = multi->cursorRect(cursor);
-            cursor.setPosition(clicked + 1);
+            cursor.setPosition(character + 1);
             target = multi->viewport();
             at = between(left, multi->cursorRect(cursor));
         }
@@ -277,22 +282,6 @@ private slots:
         QCOMPARE(f.textChanged, 1);
         if (box == "input") QCOMPARE(text_of(f.TxtString[2]), text);
         if (box == "credit") QCOMPARE(f.Text2->text(), before);
-    }
-
-    void pasteIsCutAtTheLimit() {
-        Form1& f = open();
-        f.TxtString[2]->setPlainText(QString());
-        QApplication::clipboard()->setText(QString(30010, 'a'));
-        f.TxtString[2]->setFocus();
-        f.TxtString[2]->paste();
-        QCOMPARE(text_of(f.TxtString[2]).size(), 30000);
-        QTest::keyClick(f.TxtString[2], 'b');
-        QCOMPARE(text_of(f.TxtString[2]).size(), 30000);
-
-        // What the program writes into the output box is not limited.
-        f.TxtString[2]->setPlainText(QString(30000, 'a').replace(0, 1, "|"));
-        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
-        QCOMPARE(text_of(f.TxtString[1]).size(), 29999);
     }
 
     void noBreakSpacesAndControlCharactersSurvive() {
@@ -368,13 +357,13 @@ private slots:
         QCOMPARE(fake_.prompts.size(), 1);
         QVERIFY(fake_.prompts[0].startsWith("Please enter a name.|At the beginning, 'I' is used."));
         QCOMPARE(f.speakerName, QStringLiteral("Pete"));
-        QVERIFY(text_of(f.TxtString[1]).contains("Pete"));
+        QCOMPARE(text_of(f.TxtString[1]),
+                 QStringLiteral("There was me, that is Pete, and I viddied it, then."));
 
-        // No pronoun first: no question; the marks are spaced once and closed up again.
+        // No pronoun first: no question.
         f.TxtString[2]->setPlainText("a,b");
         QTest::mouseClick(f.cmdChange, Qt::LeftButton);
         QCOMPARE(fake_.prompts.size(), 1);
-        QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("a,b"));
     }
 
     void longTranslationShowsWhole() {
@@ -396,14 +385,21 @@ private slots:
         Form1& f = open();
         QTest::mouseClick(f.Option2, Qt::LeftButton);
         QTest::mouseClick(f.Check1, Qt::LeftButton);
-        for (const QString& name : {QStringLiteral("Pe|te \"the\" 'Great'\nII"), QString(),
-                                    QStringLiteral("J\u00fcrgen \u05e9")}) {
-            fake_.answer = name;
+        const struct {
+            QString name, output;
+        } cases[] = {
+            {QStringLiteral("Pe|te \"the\" 'Great'\nII"),
+             QStringLiteral("There was me, that is Pete \"the\" 'Great'\nII, and my droogs")},
+            {QString(), QStringLiteral("There was me, that is, and my droogs")},
+            {QStringLiteral("J\u00fcrgen \u05e9"),
+             QStringLiteral("There was me, that is J\u00fcrgen \u05e9, and my droogs")},
+        };
+        for (const auto& c : cases) {
+            fake_.answer = c.name;
             f.TxtString[2]->setPlainText("My droogs");
             QTest::mouseClick(f.cmdChange, Qt::LeftButton);
-            QCOMPARE(f.speakerName, name);
-            QVERIFY(text_of(f.TxtString[1]).startsWith("There was me, that is"));
-            QVERIFY(!text_of(f.TxtString[1]).contains('|'));
+            QCOMPARE(f.speakerName, c.name);
+            QCOMPARE(text_of(f.TxtString[1]), c.output);
         }
     }
 
@@ -411,32 +407,6 @@ private slots:
         Form1& f = open();
         QTest::mouseClick(f.Command1, Qt::LeftButton);
         QCOMPARE(fake_.quits, 1);
-    }
-
-    // Start-up writes the file into an empty directory, and writes it afresh
-    // over a user's change to it at the next start.
-    void readmeFile() {
-        QVERIFY(!QFile::exists("readme.txt"));
-        open();
-        form_.reset();
-        QVERIFY(QFile::exists("readme.txt"));
-        QFile edited("readme.txt");
-        QVERIFY(edited.open(QIODevice::WriteOnly));
-        edited.write(banner() + "\r\nedited\r\n");
-        edited.close();
-        open();
-        QFile file("readme.txt");
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.endsWith("\r\n"));
-        QCOMPARE(bytes.count("\r\n"), 75);
-        QCOMPARE(bytes.count('\n'), 75);
-        QCOMPARE(bytes.count('\r'), 75);
-        for (char c : bytes) QVERIFY(static_cast<unsigned char>(c) < 128);
-        const QList<QByteArray> lines = bytes.split('\n');
-        QCOMPARE(lines[5].trimmed(), QByteArray(94, '-'));
-        QCOMPARE(lines[73].size(), 95);  // column 94, then the CR
-        QCOMPARE(lines[42], QByteArray("he had some sharp nozhes    ---------> he had some female knives\r"));
     }
 
     void pictureClickRewritesAndOpensTheReadme() {
@@ -450,9 +420,6 @@ private slots:
 
         QTest::mouseClick(f.Text3, Qt::LeftButton);
         QCOMPARE(fake_.opened.last(), QStringLiteral("http://www.example.org/velkish/"));
-        fake_.open_works = false;
-        QTest::mouseClick(f.Text3, Qt::LeftButton);
-        QCOMPARE(fake_.messages.size(), 1);
     }
 
     // A readme.txt that the program did not write is never replaced: start-up
@@ -462,7 +429,9 @@ private slots:
         QTest::newRow("the user's text") << "text";
         QTest::newRow("an empty file") << "empty";
         QTest::newRow("the banner, but not first") << "late banner";
+        QTest::newRow("the banner ended by LF") << "LF banner";
         QTest::newRow("a link to the program's readme") << "link";
+        QTest::newRow("a link to nothing") << "dangling link";
         QTest::newRow("a folder") << "folder";
     }
 
@@ -470,9 +439,12 @@ private slots:
         QFETCH(QString, kind);
         const QByteArray users = kind == "text"          ? QByteArray("my own notes\n")
                                  : kind == "late banner" ? "notes\r\n" + banner() + "\r\n"
+                                 : kind == "LF banner"   ? banner() + "\nnotes\n"
                                                          : QByteArray();
         if (kind == "folder") {
             QVERIFY(QDir().mkdir("readme.txt"));
+        } else if (kind == "dangling link") {
+            QVERIFY(QFile::link("nothing.txt", "readme.txt"));
         } else if (kind == "link") {
             QFile target("own.txt");
             QVERIFY(target.open(QIODevice::WriteOnly));
@@ -489,6 +461,8 @@ private slots:
             if (kind == "folder") return QFileInfo("readme.txt").isDir();
             if (kind == "link")
                 return QFileInfo("readme.txt").isSymLink() && contents("own.txt") == banner() + "\r\n";
+            if (kind == "dangling link")
+                return QFileInfo("readme.txt").isSymLink() && !QFileInfo::exists("nothing.txt");
             return contents("readme.txt") == users;
         };
         Form1& f = open();
@@ -642,6 +616,46 @@ private slots:
         QVERIFY(entered);
         QCOMPARE(now, root + folder);
         QVERIFY(QFile::exists(root + folder + "/readme.txt"));
+    }
+
+    // The program itself, started as the desktop entry starts it and as from
+    // a terminal, writes readme.txt where it runs and nowhere else.
+    void theProgramWritesItsReadmeWhereItRuns_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("written");  // folders under the test's directory
+        QTest::addColumn<QString>("untouched");
+        QTest::newRow("--in-data-folder") << QStringList{"--in-data-folder"}
+                                          << "home/.local/share/velkish" << "start";
+        QTest::newRow("no option") << QStringList{} << "start" << "home/.local/share/velkish";
+    }
+
+    void theProgramWritesItsReadmeWhereItRuns() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, written);
+        QFETCH(QString, untouched);
+        const QDir root(dir_->path());
+        QVERIFY(root.mkpath("start") && root.mkpath("home"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("HOME", root.filePath("home"));
+        environment.remove("XDG_DATA_HOME");
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(root.filePath("start"));
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(VELKISH_PROGRAM, arguments);
+        const auto stop = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished();
+        });
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(root.filePath(written + "/readme.txt")) ||
+                                     program.state() == QProcess::NotRunning,
+                                 10000);
+        QCOMPARE(program.state(), QProcess::Running);
+        QCOMPARE(contents(root.filePath(written + "/readme.txt")),
+                 contents(QFINDTESTDATA("expected_readme.txt")));
+        QVERIFY(!QFileInfo::exists(root.filePath(untouched + "/readme.txt")));
     }
 };
 

@@ -2,28 +2,15 @@
 // out here, and for readme.txt in expected_readme.txt beside this file (CR LF
 // line ends, kept as they are by .gitattributes).
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <sys/stat.h>
 
 #include "window/form1.hpp"
 #include "window_test.hpp"
 
 using namespace velkish;
-
-namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
-}
-
-}  // namespace
 
 class TextsTest : public WindowTest {
     Q_OBJECT
@@ -33,68 +20,11 @@ private slots:
     void init() { enter_empty_directory(); }
     void cleanup() { close_window(); }
 
-    void startUpTexts() {
-        Form1& f = open();
-        const struct {
-            const QWidget* control;
-            QString text;
-        } texts[] = {
-            {f.TxtString[2], start_prompt},
-            {f.txtSingle_Word, word_prompt},
-            {f.Text1,
-             "Velkish is the tongue of Alex, the narrator\n"
-             "of a novel, and of his gang.  A doctor in\n"
-             "the book finds in it bits of old rhyming\n"
-             "slang and a little gipsy talk, but most of\n"
-             "its roots, he says, are Slav.\n"},
-            {f.Text2, "Written by Kestrel"},
-            {f.Text3, "http://www.example.org/velkish/"},
-            {f.Label1, "Word:"},
-            {f.Label2, "Meaning:"},
-            {f.Label3, "Origin:"},
-            {f.Label4, "Text and Sentences:"},
-            {f.Label5, "Translation:"},
-            {f.Label6, "Status:"},
-            {f.cmdChange, "Translate"},
-            {f.Option1, "Velkish to English"},
-            {f.Option2, "English to Velkish"},
-            {f.Check1, "Alex Emulation"},
-            {f.Command1, "Exit"},
-            {f.TxtString[1], ""},
-            {f.txtMeaning, ""},
-            {f.txtOrigin, ""},
-            {f.txtDelim, ","},
-            {f.txtList, ""},
-        };
-        for (const auto& t : texts) QCOMPARE(shown(t.control), t.text);
-    }
-
+    // The messages of a readme.txt and a page that could not be opened. Those
+    // of a readme.txt that could not be written or is not the program's are
+    // checked with the readme's cases (form1_test).
     void failureMessages() {
-        // A current directory that is gone: readme.txt cannot be written.
-        QVERIFY(QDir().mkdir("gone"));
-        QVERIFY(QDir::setCurrent("gone"));
-        QVERIFY(QDir().rmdir(dir_->filePath("gone")));
         Form1& f = open();
-        QVERIFY(fake_.messages.isEmpty());  // start-up says nothing
-        QTest::mouseClick(f.image[0], Qt::LeftButton);
-        QCOMPARE(fake_.messages, QStringList{"readme.txt could not be written: " +
-                                             QString::fromLocal8Bit(std::strerror(ENOENT))});
-        QVERIFY(fake_.opened.isEmpty());
-        QVERIFY(QDir::setCurrent(dir_->path()));
-
-        // One that is not the program's.
-        fake_.messages.clear();
-        QFile users("readme.txt");
-        QVERIFY(users.open(QIODevice::WriteOnly));
-        users.write("mine\n");
-        users.close();
-        QTest::mouseClick(f.image[1], Qt::LeftButton);
-        QCOMPARE(fake_.messages, QStringList{dir_->filePath("readme.txt") +
-                                             " is not this program's readme file, so it was left "
-                                             "as it is."});
-        QVERIFY(QFile::remove("readme.txt"));
-
-        fake_.messages.clear();
         fake_.open_works = false;
         QTest::mouseClick(f.image[1], Qt::LeftButton);
         QTest::mouseClick(f.Text3, Qt::LeftButton);
@@ -130,7 +60,8 @@ private slots:
         QCOMPARE(f.txtList->text(), QString());
     }
 
-    // Written at start-up, and again by a picture click, exactly as expected_readme.txt.
+    // Written at start-up, and again over a change of the user's at the next
+    // start and at a picture click, exactly as expected_readme.txt.
     void readmeBytes() {
         const QByteArray expected = contents(QFINDTESTDATA("expected_readme.txt"));
         QVERIFY2(expected.count("\r\n") == 75 && expected.count('\n') == 75,
@@ -148,13 +79,21 @@ private slots:
             QCOMPARE(bytes, expected);
         };
 
-        Form1& f = open();
+        // The user's change keeps the banner line, so the file is still the program's.
+        const auto edit = [&] {
+            QFile file("readme.txt");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(expected.left(expected.indexOf('\n') + 1) + "edited\r\n");
+        };
+
+        open();
         check();
         if (QTest::currentTestFailed()) return;
-        QFile file("readme.txt");  // a change of the user's is gone at the next click
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(expected.left(expected.indexOf('\n') + 1) + "edited\r\n");
-        file.close();
+        edit();
+        Form1& f = open();  // the next start
+        check();
+        if (QTest::currentTestFailed()) return;
+        edit();
         QTest::mouseClick(f.image[1], Qt::LeftButton);
         check();
     }

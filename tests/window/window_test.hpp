@@ -1,10 +1,12 @@
 #pragma once
 // What the window tests share: a desktop that records what the window asks of
-// it, and a window opened in an empty current directory of its own, so that
-// each test runs alone as it runs in the suite.
+// it, a window opened in an empty current directory of its own, so that each
+// test runs alone as it runs in the suite, and readers of what it shows and
+// writes.
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,6 +36,12 @@ inline QString shown(const QWidget* w) {
     if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
     return {};
+}
+
+// The bytes of a file.
+inline QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
 }
 
 struct FakeDesktop {
