@@ -1,5 +1,5 @@
 #pragma once
-// The window's pictures, drawn by the program itself, and its icon, the XPM
+// The window's pictures, drawn by the program itself, and its icon, the PNG
 // built into the program as a resource.
 
 #include <QIcon>
