@@ -166,6 +166,46 @@ private slots:
                      "lamps .....", "output There was me, that is Pete, and I viddied a droog. ",
                      "lamps .....", "output There was me, that is Pete, and I viddied a droog.",
                      "lamps OOOOO"}},
+            {"a translation into an output box that holds it already",
+             [&](Form1& f) {
+                 f.txtSingle_Word->setText("droog");
+                 f.TxtString[2]->setPlainText("He had some nozhes");
+                 click_translate(f);
+                 QTest::mouseClick(f.Option1, Qt::LeftButton);  // translate again
+             },
+             click_translate,
+             QStringList{"busy", "normal", "lamps OOOOO", "lamps .....",
+                         "output  He had some nozhes "} +
+                 driver +
+                 QStringList{"lamps .....", "output  He had some knives ", "lamps .....",
+                             "output He had some knives", "lamps OOOOO"}},
+            {"the articles alone: nothing changed",
+             [&](Form1& f) {
+                 f.txtSingle_Word->setText("droog");
+                 f.TxtString[2]->setPlainText("droog");
+                 click_translate(f);
+                 f.TxtString[1]->setPlainText("I saw a owl");
+                 f.textChanged = 0;
+             },
+             click_translate,
+             {"busy", "normal", "lamps OOOOO", "lamps .....", "output I saw an owl",
+              "lamps OOOOO"}},
+            {"English to Velkish with Alex Emulation, no marks to space",
+             [](Form1& f) {
+                 QTest::mouseClick(f.Option2, Qt::LeftButton);
+                 QTest::mouseClick(f.Check1, Qt::LeftButton);
+                 f.txtSingle_Word->setText("droog");
+                 f.TxtString[2]->setPlainText("I saw it");
+             },
+             click_translate,
+             lookup +
+                 QStringList{"lamps .....", "output  I saw it ", "busy",
+                             "asked Please enter a name.", "normal", "lamps .....",
+                             "output There was me, that is |Pete|, and I saw it "} +
+                 driver +
+                 QStringList{"lamps .....", "output There was me, that is Pete, and I viddied it ",
+                             "lamps .....", "output There was me, that is Pete, and I viddied it",
+                             "lamps OOOOO"}},
         };
         for (const Case& c : cases) {
             Form1& f = open();
