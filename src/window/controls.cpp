@@ -60,14 +60,19 @@ qsizetype character_count(QStringView text) {
     return count;
 }
 
+// One pass that copies the runs between line breaks whole.
 QString with_crlf(QStringView text) {
     QString out;
     out.reserve(text.size() + text.size() / 16);
-    for (qsizetype at = 0; at < text.size();) {
-        const BoxCharacter c = box_character(text, at);
-        out += c.line_break ? QStringView(u"\r\n") : text.mid(at, c.units);
-        at += c.units;
+    qsizetype run = 0;  // where the text not yet copied starts
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (!is_line_break(c)) continue;
+        out.append(text.mid(run, at - run)).append(u"\r\n");
+        if (c == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
+        run = at + 1;
     }
+    out.append(text.mid(run));
     return out;
 }
 
