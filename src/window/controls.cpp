@@ -22,6 +22,17 @@ bool is_line_break(QChar c) {
 
 bool is_white(QChar c) { return c == u' ' || c == u'\t' || is_line_break(c); }
 
+// Whether one of the kStretch characters at `units` may be a line break: a
+// control character up to CR, or a paragraph or line separator. All are
+// tested, with no early exit, so that the compiler tests many at a time.
+constexpr qsizetype kStretch = 32;
+bool may_hold_line_break(const char16_t* units) {
+    unsigned any = 0;
+    for (qsizetype i = 0; i < kStretch; ++i)
+        any |= (units[i] <= u'\r') | ((units[i] | 1u) == QChar::ParagraphSeparator);
+    return any != 0;
+}
+
 // One character of a text at a UTF-16 offset, as a box counts it: its UTF-16
 // units (CR LF is one line break, a surrogate pair one character) and the
 // characters it takes in the box (two for a line break, which it holds as CR LF).
@@ -60,17 +71,25 @@ qsizetype character_count(QStringView text) {
     return count;
 }
 
-// One pass that copies the runs between line breaks whole.
+// One pass that copies the runs between line breaks whole. It looks at the
+// text kStretch characters at a time and passes over a stretch that holds no
+// line break at once.
 QString with_crlf(QStringView text) {
     QString out;
     out.reserve(text.size() + text.size() / 16);
+    const char16_t* const units = text.utf16();
     qsizetype run = 0;  // where the text not yet copied starts
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar c = text[at];
-        if (!is_line_break(c)) continue;
-        out.append(text.mid(run, at - run)).append(u"\r\n");
-        if (c == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
-        run = at + 1;
+    for (qsizetype at = 0; at < text.size();) {
+        if (at + kStretch <= text.size() && !may_hold_line_break(units + at)) {
+            at += kStretch;
+            continue;
+        }
+        for (const qsizetype end = std::min(at + kStretch, text.size()); at < end; ++at) {
+            if (!is_line_break(text[at])) continue;
+            out.append(text.mid(run, at - run)).append(u"\r\n");
+            if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
+            run = at + 1;
+        }
     }
     out.append(text.mid(run));
     return out;
