@@ -40,6 +40,13 @@ private slots:
         const QString lone_high(QChar(0xD83D));
         QTest::newRow("a lone surrogate before a line break")
             << lone_high + "\n" << lone_high + "\r\n" << lone_high + "\n" << 3;
+        // with_crlf looks at 32 characters at a time: line breaks at the ends of those.
+        const QString x31(31, 'x'), y31(31, 'y');
+        QTest::newRow("CR LF across two stretches") << x31 + "\r\n" + y31 << x31 + "\r\n" + y31
+                                                    << x31 + "\n" + y31 << 64;
+        QTest::newRow("line breaks that end stretches")
+            << x31 + "\n" + y31 + "\r" + ps + y31 << x31 + "\r\n" + y31 + "\r\n\r\n" + y31
+            << x31 + "\n" + y31 + "\n" + ps + y31 << 99;
         QTest::newRow("long runs") << QString(5000, 'x') + "\n" + QString(5000, 'y') + "\r"
                                    << QString(5000, 'x') + "\r\n" + QString(5000, 'y') + "\r\n"
                                    << QString(5000, 'x') + "\n" + QString(5000, 'y') + "\n"
