@@ -138,7 +138,9 @@ QString MultiLineBox::text() const { return with_crlf(document()->toRawText()); 
 
 QString MultiLineBox::selectedText() const { return with_crlf(textCursor().selectedText()); }
 
-void MultiLineBox::setText(const QString& text) { setPlainText(with_lf(text)); }
+// The document takes CR LF, a bare CR and a bare LF each as one line break,
+// as with_lf would leave them, so the text goes in as it is.
+void MultiLineBox::setText(const QString& text) { setPlainText(text); }
 
 qsizetype MultiLineBox::room() const {
     if (max_length_ <= 0) return std::numeric_limits<qsizetype>::max();

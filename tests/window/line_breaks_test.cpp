@@ -70,6 +70,10 @@ private slots:
         QTest::addColumn<QString>("shown");  // toPlainText, line breaks LF
         QTest::addColumn<QString>("read");   // text()
         QTest::newRow("CR LF, CR and LF") << "a\r\nb\rc\nd" << "a\nb\nc\nd" << "a\r\nb\r\nc\r\nd";
+        QTest::newRow("LF CR, CR CR LF") << "a\n\rb\r\r\nc" << "a\n\nb\n\nc"
+                                         << "a\r\n\r\nb\r\n\r\nc";
+        QTest::newRow("separators") << QString("a\u2029b\u2028c") << QString("a\nb\nc")
+                                    << "a\r\nb\r\nc";
         QTest::newRow("empty lines at the ends") << "\r\n\r\nx\r\n" << "\n\nx\n"
                                                  << "\r\n\r\nx\r\n";
         QTest::newRow("no-break space, kept as read") << "a\u00a0b" << "a b" << "a\u00a0b";
