@@ -139,7 +139,7 @@ QString MultiLineBox::text() const { return with_crlf(document()->toRawText()); 
 QString MultiLineBox::selectedText() const { return with_crlf(textCursor().selectedText()); }
 
 // The document takes CR LF, a bare CR and a bare LF each as one line break,
-// as with_lf would leave them, so the text goes in as it is.
+// as it takes with_lf's LF, so the text needs no conversion.
 void MultiLineBox::setText(const QString& text) { setPlainText(text); }
 
 qsizetype MultiLineBox::room() const {
