@@ -196,7 +196,7 @@ private slots:
              },
              click_translate,
              lookup +
-                 QStringList{"lamps .....", "busy", "output  I saw it ",  // spaced: nothing to space
+                 QStringList{"lamps .....", "busy", "output  I saw it ",  // nothing to space
                              "asked Please enter a name.", "normal", "lamps ....."} +
                  driver +
                  QStringList{"lamps .....", "lamps .....",
