@@ -36,6 +36,17 @@ bool types_a_character(QStringView text) {
     return QChar::category(c) != QChar::Other_Control;
 }
 
+// Whether one of the kStretch characters at `units` may be a line break: a
+// control character up to CR, or a paragraph or line separator. All are
+// tested, with no early exit, so that the compiler tests many at a time.
+constexpr qsizetype kStretch = 32;
+bool may_hold_line_break(const char16_t* units) {
+    unsigned any = 0;
+    for (qsizetype i = 0; i < kStretch; ++i)
+        any |= (units[i] <= u'\r') | ((units[i] | 1u) == QChar::ParagraphSeparator);
+    return any != 0;
+}
+
 // One character of a text at a UTF-16 offset, as a box counts it: its UTF-16
 // units (CR LF is one line break, a surrogate pair one character) and the
 // characters it takes in the box (two for a line break, which it holds as CR LF).
@@ -74,14 +85,27 @@ qsizetype character_count(QStringView text) {
     return count;
 }
 
+// One pass that copies the runs between line breaks whole. It looks at the
+// text kStretch characters at a time and passes over a stretch that holds no
+// line break at once.
 QString with_crlf(QStringView text) {
     QString out;
     out.reserve(text.size() + text.size() / 16);
+    const char16_t* const units = text.utf16();
+    qsizetype run = 0;  // where the text not yet copied starts
     for (qsizetype at = 0; at < text.size();) {
-        const BoxCharacter c = box_character(text, at);
-        out += c.line_break ? QStringView(u"\r\n") : text.mid(at, c.units);
-        at += c.units;
+        if (at + kStretch <= text.size() && !may_hold_line_break(units + at)) {
+            at += kStretch;
+            continue;
+        }
+        for (const qsizetype end = std::min(at + kStretch, text.size()); at < end; ++at) {
+            if (!is_line_break(text[at])) continue;
+            out.append(text.mid(run, at - run)).append(u"\r\n");
+            if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
+            run = at + 1;
+        }
     }
+    out.append(text.mid(run));
     return out;
 }
 
@@ -128,7 +152,9 @@ QString MultiLineBox::text() const { return with_crlf(document()->toRawText()); 
 
 QString MultiLineBox::selectedText() const { return with_crlf(textCursor().selectedText()); }
 
-void MultiLineBox::setText(const QString& text) { setPlainText(with_lf(text)); }
+// The document takes CR LF, a bare CR and a bare LF each as one line break,
+// as it takes with_lf's LF, so the text needs no conversion.
+void MultiLineBox::setText(const QString& text) { setPlainText(text); }
 
 qsizetype MultiLineBox::room() const {
     if (max_length_ <= 0) return std::numeric_limits<qsizetype>::max();

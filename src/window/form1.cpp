@@ -138,20 +138,50 @@ Desktop Desktop::system() {
     };
 }
 
-// Reports a running translation to the window.
+// Reports a running translation to the window. The trimmed input goes back
+// into the input box; every later step's text is the working buffer, which
+// the output box holds. A step that changes a box's text raises the box's
+// change handler there and then, as a write of that text would; the box
+// itself is written only where its text is seen: the trimmed input, the
+// spaced buffer while the narrator question is up, and the translation.
 class FormObserver : public Observer {
 public:
-    explicit FormObserver(Form1& form) : form_(form) {}
-    // The trimmed input goes back into the input box; every later step's
-    // text is the working buffer, which the output box holds.
+    // `input`: the input box's text, as the click read it.
+    FormObserver(Form1& form, const QString& input)
+        : form_(form), boxes_{Box{form.TxtString[1]->text()}, Box{input}} {}
     void step(Step step, std::string_view text) override {
-        form_.write(form_.TxtString[step == Step::trimmed_input ? 2 : 1], qt(text));
+        const int index = step == Step::trimmed_input ? 2 : 1;
+        Box& box = boxes_[index - 1];
+        if (QString crlf = with_crlf(qt(text)); crlf != box.text) {
+            box.text = std::move(crlf);
+            box.changed = true;
+            form_.TxtString_Change(index);
+        }
+        if (step == Step::trimmed_input || step == Step::spaced || step == Step::articles)
+            show(index);
     }
     void hourglass(bool on) override { form_.hourglass(on); }
     void lamps_lit(int count) override { form_.set_lamps(count); }
 
 private:
+    // The text a box is to hold, and whether a step changed it since the
+    // box was written.
+    struct Box {
+        QString text;
+        bool changed = false;
+    };
+
+    // Writes a box that a step changed, even back to the text it held, as
+    // the step's write would have (the caret goes to the start).
+    void show(int index) {
+        Box& box = boxes_[index - 1];
+        if (!box.changed) return;
+        box.changed = false;
+        form_.write_handled(form_.TxtString[index], box.text);
+    }
+
     Form1& form_;
+    std::array<Box, 2> boxes_;  // TxtString[1], TxtString[2]
 };
 
 // The window's outer size, frame included, in twips.
@@ -308,7 +338,9 @@ void Form1::build_controls() {
 
 void Form1::wire_events() {
     for (int i : {1, 2}) {
-        connect(TxtString[i], &QPlainTextEdit::textChanged, this, [this, i] { TxtString_Change(i); });
+        connect(TxtString[i], &QPlainTextEdit::textChanged, this, [this, i] {
+            if (!writing_handled_) TxtString_Change(i);
+        });
         connect(TxtString[i], &MultiLineBox::doubleClicked, this, [this, i] { TxtString_DblClick(i); });
     }
     connect(txtSingle_Word, &QLineEdit::textChanged, this, [this] { txtSingle_Word_Change(); });
@@ -413,17 +445,19 @@ void Form1::cmdChange_Click() {
     Translate_Word_1();
     const Direction direction =
         Option1->isChecked() ? Direction::VelkishToEnglish : Direction::EnglishToVelkish;
-    if (!TxtString[2]->text().isEmpty() && textChanged == 1) {
+    const QString input = TxtString[2]->text();
+    if (!input.isEmpty() && textChanged == 1) {
         const AskName ask_name = [this](std::string_view title, std::string_view prompt) {
             speakerName = desktop_.ask_text(this, qt(title), qt(prompt));
             return utf8(speakerName);
         };
-        FormObserver observer(*this);  // writes the boxes as the steps end
-        translate(utf8(TxtString[2]->text()), direction, Check1->isChecked(), ask_name, observer);
+        FormObserver observer(*this, input);  // the boxes' changes as the steps end
+        translate(utf8(input), direction, Check1->isChecked(), ask_name, observer);
     } else {
-        std::string output = utf8(TxtString[1]->text());
-        article_passes(output);
-        write(TxtString[1], qt(output));
+        const QString output = TxtString[1]->text();
+        std::string fixed = utf8(output);
+        article_passes(fixed);
+        write(TxtString[1], qt(fixed), output);
     }
     textChanged = 0;
     set_lamps(5);
@@ -587,9 +621,17 @@ void Form1::write(QLineEdit* box, const QString& text) {
     if (box->text() != text) box->setText(text);
 }
 
-void Form1::write(MultiLineBox* box, const QString& text) {
+void Form1::write(MultiLineBox* box, const QString& text) { write(box, text, box->text()); }
+
+void Form1::write(MultiLineBox* box, const QString& text, const QString& held) {
     const QString crlf = with_crlf(text);
-    if (box->text() != crlf) box->setText(crlf);
+    if (held != crlf) box->setText(crlf);
+}
+
+void Form1::write_handled(MultiLineBox* box, const QString& crlf) {
+    writing_handled_ = true;
+    box->setText(crlf);
+    writing_handled_ = false;
 }
 
 void Form1::setDefaultButton(bool on) { cmdChange->setDefault(on); }

@@ -104,6 +104,11 @@ private:
     // changes raise its change handler.
     void write(QLineEdit* box, const QString& text);
     void write(MultiLineBox* box, const QString& text);
+    // The same, where `held` is the box's text as just read.
+    void write(MultiLineBox* box, const QString& text, const QString& held);
+    // Writes `crlf` into a box whose change has been handled already: the
+    // write raises the box's change signal but not its change handler.
+    void write_handled(MultiLineBox* box, const QString& crlf);
     void setDefaultButton(bool on);
     void set_lamps(int lit);  // the first `lit` lamps lit, the rest left as they are
     void darken_lamps();
@@ -123,6 +128,7 @@ private:
     };
     std::map<std::pair<quint32, int>, KeyDown> keys_down_;
     friend class FormObserver;
+    bool writing_handled_ = false;  // while write_handled writes
 };
 
 // Where the window's outer frame goes on a screen of that size, all in twips:

@@ -147,6 +147,89 @@ private slots:
         QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("He had some sharp nozhes"));
     }
 
+    // What a click leaves: both boxes, and "Translate" keeping the default
+    // role only when the click changed neither box on its way, even where a
+    // box ends as it started. The word box's change before the click gives
+    // the role to "Translate"; a box that is written has its caret at the start.
+    void aClickLeavesTheBoxesAndTheDefaultButton_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("alex");
+        QTest::addColumn<QString>("answer");  // to the narrator question
+        QTest::addColumn<int>("changed");     // textChanged before the click
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");  // the output box before the click
+        QTest::addColumn<QString>("inputAfter");
+        QTest::addColumn<QString>("outputAfter");
+        QTest::addColumn<bool>("defaultAfter");
+        QTest::addColumn<bool>("written");  // the output box written: its caret at the start
+        QTest::newRow("translated")
+            << false << false << "" << 1 << "He had some nozhes" << "" << "He had some nozhes"
+            << "He had some knives" << false << true;
+        QTest::newRow("translated into a box that holds the translation")
+            << false << false << "" << 1 << "He had some nozhes" << "He had some knives"
+            << "He had some nozhes" << "He had some knives" << false << true;
+        QTest::newRow("the input trimmed") << false << false << "" << 1 << "  droog \n " << ""
+                                           << "droog \n" << "friend \n" << false << true;
+        QTest::newRow("a blank input") << false << false << "" << 1 << "   " << "x" << "" << ""
+                                       << false << true;
+        QTest::newRow("nothing changed: the articles fixed")
+            << false << false << "" << 0 << "droog" << "I saw a owl" << "droog" << "I saw an owl"
+            << false << true;
+        QTest::newRow("nothing changed: no article to fix")
+            << false << false << "" << 0 << "droog" << "I saw an owl" << "droog" << "I saw an owl"
+            << true << false;
+        QTest::newRow("an empty input: the articles fixed")
+            << false << false << "" << 1 << "" << "I saw a owl" << "" << "I saw an owl" << false
+            << true;
+        QTest::newRow("an empty input: no article to fix")
+            << false << false << "" << 1 << "" << "I saw an owl" << "" << "I saw an owl" << true
+            << false;
+        QTest::newRow("Alex, the question answered")
+            << true << true << "Pete" << 1 << "I saw a friend." << "" << "I saw a friend."
+            << "There was me, that is Pete, and I viddied a droog." << false << true;
+        QTest::newRow("Alex, the question cancelled")
+            << true << true << "" << 1 << "I saw a friend." << "" << "I saw a friend."
+            << "There was me, that is, and I viddied a droog." << false << true;
+        QTest::newRow("Alex, no marks to space")
+            << true << true << "Pete" << 1 << "I saw it" << "" << "I saw it"
+            << "There was me, that is Pete, and I viddied it" << false << true;
+        QTest::newRow("Alex, into a box that holds the translation")
+            << true << true << "Pete" << 1 << "I saw it"
+            << "There was me, that is Pete, and I viddied it" << "I saw it"
+            << "There was me, that is Pete, and I viddied it" << false << true;
+    }
+
+    void aClickLeavesTheBoxesAndTheDefaultButton() {
+        QFETCH(bool, english);
+        QFETCH(bool, alex);
+        QFETCH(QString, answer);
+        QFETCH(int, changed);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QString, inputAfter);
+        QFETCH(QString, outputAfter);
+        QFETCH(bool, defaultAfter);
+        QFETCH(bool, written);
+        Form1& f = open();
+        if (english) QTest::mouseClick(f.Option2, Qt::LeftButton);
+        if (alex) QTest::mouseClick(f.Check1, Qt::LeftButton);
+        fake_.answer = answer;
+        f.TxtString[2]->setPlainText(input);
+        f.TxtString[1]->setPlainText(output);
+        f.TxtString[1]->moveCursor(QTextCursor::End);
+        f.txtSingle_Word->setText("droog");
+        QVERIFY(f.defaultButton());
+        f.textChanged = changed;
+        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
+        QCOMPARE(text_of(f.TxtString[2]), inputAfter);
+        QCOMPARE(text_of(f.TxtString[1]), outputAfter);
+        QCOMPARE(f.defaultButton(), defaultAfter);
+        QCOMPARE(f.TxtString[1]->textCursor().position(), written ? 0 : output.size());
+        QCOMPARE(f.textChanged, 0);
+        QVERIFY(lamps_are(f, lit));
+        QCOMPARE(fake_.prompts.size(), alex ? 1 : 0);
+    }
+
     void emptyAndBlankInput() {
         Form1& f = open();
         f.TxtString[2]->setPlainText(QString());

@@ -101,8 +101,9 @@ private slots:
 
     // The pointer is busy while a lookup or a pass driver runs and normal
     // after it; a driver lights the lamps at its checkpoints 1, 3, 4 and 5;
-    // every write into a text box darkens them, and every click ends with
-    // all five lit.
+    // every step of a translation that changes a text box's text darkens them,
+    // and every click ends with all five lit. The output box is written only
+    // where it is seen: while the narrator question is up, and at the end.
     void pointerAndLampsWhileTheWindowWorks() {
         struct Case {
             const char* name;
@@ -145,9 +146,9 @@ private slots:
                  f.TxtString[2]->setPlainText("He had some nozhes");
              },
              click_translate,
-             lookup + QStringList{"lamps .....", "output  He had some nozhes "} + driver +
-                 QStringList{"lamps .....", "output  He had some knives ", "lamps .....",
-                             "output He had some knives", "lamps OOOOO"}},
+             lookup + QStringList{"lamps ....."} + driver +
+                 QStringList{"lamps .....", "lamps .....", "output He had some knives",
+                             "lamps OOOOO"}},
             {"a translation, English to Velkish with Alex Emulation",
              [](Form1& f) {
                  QTest::mouseClick(f.Option2, Qt::LeftButton);
@@ -157,15 +158,50 @@ private slots:
              },
              click_translate,
              lookup +
-                 QStringList{"lamps .....", "output  I saw a friend. ", "busy", "lamps .....",
+                 QStringList{"lamps .....", "busy", "lamps .....",
                              "output  I saw a friend  .   ",  // the marks spaced, then the question
-                             "asked Please enter a name.", "normal", "lamps .....",
-                             "output There was me, that is |Pete|, and I saw a friend  .   "} +
+                             "asked Please enter a name.", "normal", "lamps ....."} +
                  driver +
-                 QStringList{
-                     "lamps .....", "output There was me, that is Pete, and I viddied a droog. ",
-                     "lamps .....", "output There was me, that is Pete, and I viddied a droog.",
-                     "lamps OOOOO"}},
+                 QStringList{"lamps .....", "lamps .....",
+                             "output There was me, that is Pete, and I viddied a droog.",
+                             "lamps OOOOO"}},
+            {"a translation into an output box that holds it already",
+             [&](Form1& f) {
+                 f.txtSingle_Word->setText("droog");
+                 f.TxtString[2]->setPlainText("He had some nozhes");
+                 click_translate(f);
+                 QTest::mouseClick(f.Option1, Qt::LeftButton);  // translate again
+             },
+             click_translate,
+             QStringList{"busy", "normal", "lamps OOOOO", "lamps ....."} + driver +
+                 QStringList{"lamps .....", "lamps .....", "output He had some knives",
+                             "lamps OOOOO"}},
+            {"the articles alone: nothing changed",
+             [&](Form1& f) {
+                 f.txtSingle_Word->setText("droog");
+                 f.TxtString[2]->setPlainText("droog");
+                 click_translate(f);
+                 f.TxtString[1]->setPlainText("I saw a owl");
+                 f.textChanged = 0;
+             },
+             click_translate,
+             {"busy", "normal", "lamps OOOOO", "lamps .....", "output I saw an owl",
+              "lamps OOOOO"}},
+            {"English to Velkish with Alex Emulation, no marks to space",
+             [](Form1& f) {
+                 QTest::mouseClick(f.Option2, Qt::LeftButton);
+                 QTest::mouseClick(f.Check1, Qt::LeftButton);
+                 f.txtSingle_Word->setText("droog");
+                 f.TxtString[2]->setPlainText("I saw it");
+             },
+             click_translate,
+             lookup +
+                 QStringList{"lamps .....", "busy", "output  I saw it ",  // nothing to space
+                             "asked Please enter a name.", "normal", "lamps ....."} +
+                 driver +
+                 QStringList{"lamps .....", "lamps .....",
+                             "output There was me, that is Pete, and I viddied it",
+                             "lamps OOOOO"}},
         };
         for (const Case& c : cases) {
             Form1& f = open();
