@@ -195,6 +195,9 @@ void MultiLineBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void MultiLineBox::insertFromMimeData(const QMimeData* source) {
+    // An X11 clipboard that nobody holds offers data of no format, which the
+    // toolkit's own insertion cannot take: there is nothing to paste.
+    if (!source || source->formats().isEmpty()) return;
     if (max_length_ <= 0 || !source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;

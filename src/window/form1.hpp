@@ -127,8 +127,8 @@ private:
         QString text;  // for a chord, the word box's text when it was pressed
     };
     std::map<std::pair<quint32, int>, KeyDown> keys_down_;
-    friend class FormObserver;
     bool writing_handled_ = false;  // while write_handled writes
+    friend class FormObserver;
 };
 
 // Where the window's outer frame goes on a screen of that size, all in twips:

@@ -208,6 +208,22 @@ private slots:
         QCOMPARE(box->text(), a + "\r\n");
     }
 
+    // With nothing on the clipboard a paste changes nothing, in every box. An
+    // X server's clipboard that nobody holds offers data of no format at all.
+    void pastingAnEmptyClipboardChangesNothing() {
+        Form1& f = open();
+        QApplication::clipboard()->setMimeData(new QMimeData);
+        for (QWidget* box : std::initializer_list<QWidget*>{f.TxtString[2], f.TxtString[1],
+                                                             f.txtSingle_Word}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        }
+        // The key presses emptied the input box and the word box of their prompts.
+        QCOMPARE(f.TxtString[2]->text(), QString());
+        QCOMPARE(f.TxtString[1]->text(), QString());
+        QCOMPARE(f.txtSingle_Word->text(), QString());
+    }
+
     // The word box holds what the user puts into it to 32,767 characters: a
     // paste is cut there, never inside a character, by every way in.
     void theWordBoxHoldsOneWord_data() {
