@@ -8,13 +8,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "alex/narrator_pairs.hpp"
+#include "median_reporter.hpp"
 #include "phrases/articles.hpp"
 #include "phrases/punct.hpp"
 #include "reference.hpp"
@@ -134,21 +134,8 @@ void BM_ReplaceAll(benchmark::State& state) {
 }
 
 // The console output, then a table of the medians (or of the single runs).
-class Summary : public benchmark::ConsoleReporter {
+class Summary : public MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type != Run::RT_Iteration && !median) continue;
-            const std::string& key = run.run_name.function_name;
-            if (!median && medians_.count(key)) continue;
-            seconds_[key] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (median) medians_[key] = true;
-        }
-    }
-
     void Finalize() override {
         auto& out = GetOutputStream();
         char line[160];
@@ -184,12 +171,8 @@ public:
 private:
     // Seconds, or NaN when the benchmark did not run.
     double time(const char* kind, const char* text, std::size_t size) const {
-        const auto it = seconds_.find(name(kind, text, size));
-        return it == seconds_.end() ? __builtin_nan("") : it->second;
+        return seconds(name(kind, text, size));
     }
-
-    std::map<std::string, double> seconds_;
-    std::map<std::string, bool> medians_;
 };
 
 }  // namespace

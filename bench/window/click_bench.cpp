@@ -22,10 +22,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "median_reporter.hpp"
 #include "sample_texts.hpp"
 #include "translation/translate.hpp"
 #include "window/form1.hpp"
@@ -138,26 +138,9 @@ void click(benchmark::State& state, const Case& c, bool whole) {
 }
 
 // The console output, then the medians (or single runs) in a table.
-class Summary : public benchmark::ConsoleReporter {
+class Summary : public MedianReporter {
 public:
     explicit Summary(std::vector<std::string> names) : names_(std::move(names)) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type != Run::RT_Iteration && !median) continue;
-            const std::string& key = run.run_name.function_name;
-            if (!median && medians_.count(key)) continue;
-            Figures& figures = figures_[key];
-            figures.click_ms = run.GetAdjustedRealTime() * 1e3 /
-                               benchmark::GetTimeUnitMultiplier(run.time_unit);
-            figures.floor_ms = run.counters.at("floor_ms");
-            figures.ratio = run.counters.at("x_floor");
-            if (median) medians_[key] = true;
-        }
-    }
 
     void Finalize() override {
         auto& out = GetOutputStream();
@@ -183,13 +166,12 @@ private:
     };
 
     Figures figures(const std::string& name) const {
-        const auto it = figures_.find(name);
-        return it == figures_.end() ? Figures{} : it->second;
+        const Run* run = kept(name);
+        if (!run) return {};
+        return {seconds(name) * 1e3, run->counters.at("floor_ms"), run->counters.at("x_floor")};
     }
 
     std::vector<std::string> names_;
-    std::map<std::string, Figures> figures_;
-    std::map<std::string, bool> medians_;
 };
 
 }  // namespace
