@@ -194,10 +194,11 @@ QPoint window_position(int screen_width, int screen_height) {
     return {(screen_width - width) / 2, (screen_height - height) / 2};
 }
 
-Form1::Form1(Desktop desktop, QWidget* parent)
+Form1::Form1(Desktop desktop, std::string readme_unwritable, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      desktop_(std::move(desktop)) {
+      desktop_(std::move(desktop)),
+      readme_unwritable_(std::move(readme_unwritable)) {
     build_controls();
     wire_events();
     Form_Load();
@@ -437,7 +438,11 @@ void Form1::Form_Load() {
     txtSingle_Word->setFocus();
 }
 
-ReadmeResult Form1::readme() { return write_readme("."); }
+ReadmeResult Form1::readme() {
+    if (!readme_unwritable_.empty()) return {ReadmeResult::failed, readme_unwritable_, {}};
+    if (desktop_.files) return write_readme(".", *desktop_.files);
+    return write_readme(".");
+}
 
 void Form1::Command1_Click() { desktop_.quit(); }
 
@@ -534,15 +539,23 @@ void Form1::image_Click(int) {
         desktop_.message(this, QStringLiteral("readme.txt could not be written: ") + qt(result.error));
         return;
     }
-    // The current directory's native name, byte for byte, whatever its
-    // encoding; the bare file name where the directory cannot be named.
+    // Names in the current directory by its native name, byte for byte,
+    // whatever its encoding; the bare file name where it cannot be named.
     std::error_code unnamed;
-    const QByteArray path = QByteArray::fromStdString(
-        (std::filesystem::current_path(unnamed) / kReadmeName).native());
+    const std::filesystem::path folder = std::filesystem::current_path(unnamed);
+    const auto native = [&](std::string_view name) {
+        return QByteArray::fromStdString((folder / name).native());
+    };
+    const QByteArray path = native(kReadmeName);
     if (result.outcome == ReadmeResult::left_alone) {
-        desktop_.message(this, QFile::decodeName(path) +
-                                   QStringLiteral(" is not this program's readme file, so it "
-                                                  "was left as it is."));
+        QString message = QFile::decodeName(path) +
+                          QStringLiteral(" is not this program's readme file, so it was left as "
+                                         "it is.");
+        if (!result.kept_as.empty())
+            message += QStringLiteral(" A file that came to stand there while the readme was "
+                                      "written was kept as ") +
+                       QFile::decodeName(native(result.kept_as)) + QStringLiteral(".");
+        desktop_.message(this, message);
         return;
     }
     if (unnamed || !desktop_.open_url(QUrl::fromEncoded("file://" + path.toPercentEncoding("/"))))

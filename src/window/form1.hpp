@@ -25,13 +25,17 @@ struct Desktop {
     std::function<void(QWidget*, const QString&)> message;       // a message box with OK
     std::function<QString(QWidget*, const QString& title, const QString& prompt)> ask_text;
     std::function<void()> quit;
+    FileCalls* files = nullptr;  // the file system's calls for readme.txt; null: the system's
     static Desktop system();
 };
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(Desktop desktop = Desktop::system(), QWidget* parent = nullptr);
+    // `readme_unwritable`: why readme.txt may not be written at all (the
+    // program's own folder could not be used), or empty.
+    explicit Form1(Desktop desktop = Desktop::system(), std::string readme_unwritable = {},
+                   QWidget* parent = nullptr);
 
     // Controls.
     std::array<ImageBox*, 2> image{};
@@ -90,7 +94,7 @@ public:
     void auto_translate();
 
     // Writes readme.txt into the current directory, unless a file there of
-    // that name is not the program's own.
+    // that name is not the program's own or the readme may not be written.
     ReadmeResult readme();
 
 protected:
@@ -120,6 +124,7 @@ private:
     void set_word_box_state(const WordBoxState& state);
 
     Desktop desktop_;
+    std::string readme_unwritable_;
     // Word box: the keys down, by native scan code (or key where there is none).
     struct KeyDown {
         int code;      // its key code

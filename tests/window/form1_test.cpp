@@ -2,25 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
-#include <atomic>
-#include <chrono>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <string>
-#include <sys/stat.h>
-#include <thread>
-#include <vector>
-#include <unistd.h>
 
 #include "window/form1.hpp"
-#include "window/readme.hpp"
 #include "window_test.hpp"
 
 using namespace velkish;
@@ -28,9 +12,6 @@ using namespace velkish;
 namespace {
 
 QString text_of(const QPlainTextEdit* box) { return box->toPlainText(); }
-
-// The first line of the program's readme, without its line end.
-QByteArray banner() { return contents(QFINDTESTDATA("expected_readme.txt")).split('\r').value(0); }
 
 // The colours of a lamp: lit and dark.
 const QColor lit(255, 128, 0), dark(64, 64, 64);
@@ -40,59 +21,6 @@ bool lamps_are(const Form1& form, const QColor& colour) {
         if (lamp->fill() != colour) return false;
     return true;
 }
-
-// Folders that a test makes one inside the other from the current
-// directory, by their native names, entering each as it is made. At the end
-// they are removed with the readme the program wrote into them, through
-// handles, as their path may be too long to name.
-class NativeFolders {
-public:
-    NativeFolders() : start_(::open(".", O_RDONLY | O_DIRECTORY)) {}
-    NativeFolders(const NativeFolders&) = delete;
-    NativeFolders& operator=(const NativeFolders&) = delete;
-    ~NativeFolders() {
-        if (acting_) ::seteuid(0);
-        for (std::size_t i = made_.size(); i-- > 0;) {
-            ::fchmod(made_[i].fd, 0700);
-            ::unlinkat(made_[i].fd, "readme.txt", 0);
-            ::unlinkat(i == 0 ? start_ : made_[i - 1].fd, made_[i].name.c_str(), AT_REMOVEDIR);
-            ::close(made_[i].fd);
-        }
-        ::close(start_);
-    }
-
-    bool enter(const std::string& name) {
-        const int parent = made_.empty() ? start_ : made_.back().fd;
-        if (::mkdirat(parent, name.c_str(), 0700) != 0) return false;
-        const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) {
-            ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
-            return false;
-        }
-        made_.push_back({name, fd});
-        return ::fchdir(fd) == 0;
-    }
-    int last() const { return made_.back().fd; }
-
-    // Root reads every folder: to meet one it may not read, the test acts
-    // as another user, who owns the last folder, until the end.
-    bool act_as_other_user() {
-        constexpr uid_t nobody = 65534;
-        if (::geteuid() != 0) return true;
-        if (::fchown(last(), nobody, nobody) != 0 || ::seteuid(nobody) != 0) return false;
-        acting_ = true;
-        return true;
-    }
-
-private:
-    struct Made {
-        std::string name;
-        int fd;
-    };
-    int start_;
-    std::vector<Made> made_;
-    bool acting_ = false;
-};
 
 }  // namespace
 
@@ -112,13 +40,12 @@ private slots:
     void init() { enter_empty_directory(); }
     void cleanup() { close_window(); }
 
-    // The form's variables and readme.txt at start; the controls as they
-    // start are the design's (design_test).
+    // The form's variables at start; the controls as they start are the
+    // design's (design_test), readme.txt as it starts is texts_test's.
     void startUpState() {
         Form1& f = open();
         QCOMPARE(f.lastDelimeter, QStringLiteral(","));
         QCOMPARE(f.textChanged, 1);
-        QVERIFY(QFile::exists("readme.txt"));
     }
 
     void translatesOnlyWhenSomethingChanged() {
@@ -490,255 +417,6 @@ private slots:
         Form1& f = open();
         QTest::mouseClick(f.Command1, Qt::LeftButton);
         QCOMPARE(fake_.quits, 1);
-    }
-
-    void pictureClickRewritesAndOpensTheReadme() {
-        Form1& f = open();
-        QFile::remove("readme.txt");
-        QTest::mouseClick(f.image[0], Qt::LeftButton);
-        QTest::mouseClick(f.image[1], Qt::LeftButton);
-        QVERIFY(QFile::exists("readme.txt"));
-        QCOMPARE(fake_.opened.size(), 2);
-        QVERIFY(fake_.opened[0].endsWith("/readme.txt"));
-
-        QTest::mouseClick(f.Text3, Qt::LeftButton);
-        QCOMPARE(fake_.opened.last(), QStringLiteral("http://www.example.org/velkish/"));
-    }
-
-    // A readme.txt that the program did not write is never replaced: start-up
-    // leaves it without a word, a picture click says so and opens nothing.
-    void aReadmeOfTheUsersIsLeftAlone_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("the user's text") << "text";
-        QTest::newRow("an empty file") << "empty";
-        QTest::newRow("the banner, but not first") << "late banner";
-        QTest::newRow("the banner ended by LF") << "LF banner";
-        QTest::newRow("a link to the program's readme") << "link";
-        QTest::newRow("a link to nothing") << "dangling link";
-        QTest::newRow("a folder") << "folder";
-    }
-
-    void aReadmeOfTheUsersIsLeftAlone() {
-        QFETCH(QString, kind);
-        const QByteArray users = kind == "text"          ? QByteArray("my own notes\n")
-                                 : kind == "late banner" ? "notes\r\n" + banner() + "\r\n"
-                                 : kind == "LF banner"   ? banner() + "\nnotes\n"
-                                                         : QByteArray();
-        if (kind == "folder") {
-            QVERIFY(QDir().mkdir("readme.txt"));
-        } else if (kind == "dangling link") {
-            QVERIFY(QFile::link("nothing.txt", "readme.txt"));
-        } else if (kind == "link") {
-            QFile target("own.txt");
-            QVERIFY(target.open(QIODevice::WriteOnly));
-            target.write(banner() + "\r\n");
-            target.close();
-            QVERIFY(QFile::link("own.txt", "readme.txt"));
-        } else {
-            QFile file("readme.txt");
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(users);
-            file.close();
-        }
-        const auto unchanged = [&] {
-            if (kind == "folder") return QFileInfo("readme.txt").isDir();
-            if (kind == "link")
-                return QFileInfo("readme.txt").isSymLink() && contents("own.txt") == banner() + "\r\n";
-            if (kind == "dangling link")
-                return QFileInfo("readme.txt").isSymLink() && !QFileInfo::exists("nothing.txt");
-            return contents("readme.txt") == users;
-        };
-        Form1& f = open();
-        QVERIFY(unchanged());
-        QVERIFY(fake_.messages.isEmpty());
-        QTest::mouseClick(f.image[0], Qt::LeftButton);
-        QVERIFY(unchanged());
-        QCOMPARE(fake_.messages, QStringList{dir_->filePath("readme.txt") +
-                                             " is not this program's readme file, so it was left as it is."});
-        QVERIFY(fake_.opened.isEmpty());
-    }
-
-    // Where readme.txt cannot be written, start-up goes on without a word and
-    // a picture click says what went wrong; nothing is opened. As root too.
-    void unwritableReadmeNeverStopsTheProgram() {
-        QFile plain("plain");
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
-        const ReadmeResult under_a_file = write_readme("plain/folder");
-        QCOMPARE(under_a_file.outcome, ReadmeResult::failed);
-        QCOMPARE(QString::fromStdString(under_a_file.error), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
-
-        // A current directory that no longer exists.
-        QVERIFY(QDir().mkdir("gone"));
-        QVERIFY(QDir::setCurrent("gone"));
-        QVERIFY(QDir().rmdir(dir_->filePath("gone")));
-        Form1& f = open();
-        QVERIFY(f.isVisible());
-        QVERIFY(fake_.messages.isEmpty());
-        QTest::mouseClick(f.image[1], Qt::LeftButton);
-        QCOMPARE(fake_.messages, QStringList{"readme.txt could not be written: " +
-                                             QString::fromLocal8Bit(std::strerror(ENOENT))});
-        QVERIFY(fake_.opened.isEmpty());
-    }
-
-    // The opener gets the readme's address from the folder's name byte for
-    // byte, whatever its encoding. Where the folder cannot be named (its path
-    // is longer than the system names at once, under a folder that may be
-    // passed but not read), the readme is written but not opened, and the
-    // click says so.
-    void theOpenerGetsTheReadmesAddress_data() {
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<QByteArray>("address");  // below the test's directory
-        QTest::addColumn<QString>("message");
-        QTest::newRow("a name that is not UTF-8")
-            << "not UTF-8" << QByteArray("/caf%E9%20%FF/readme.txt") << QString();
-        QTest::newRow("a path that cannot be named")
-            << "unnamed" << QByteArray() << "readme.txt could not be opened.";
-    }
-
-    void theOpenerGetsTheReadmesAddress() {
-        QFETCH(QString, folder);
-        QFETCH(QByteArray, address);
-        QFETCH(QString, message);
-        NativeFolders folders;
-        if (folder == "unnamed") {
-            QVERIFY(folders.enter("other") && folders.act_as_other_user());
-            QVERIFY(folders.enter("locked"));
-            const int locked = folders.last();
-            for (int depth = 0; depth < 20; ++depth) QVERIFY(folders.enter(std::string(250, 'n')));
-            QCOMPARE(::fchmod(locked, 0311), 0);
-        } else {
-            QVERIFY(folders.enter("caf\xe9 \xff"));
-        }
-        Form1& f = open();
-        QCOMPARE(::access("readme.txt", R_OK), 0);
-        QCOMPARE(::unlink("readme.txt"), 0);
-        QTest::mouseClick(f.image[0], Qt::LeftButton);
-        QCOMPARE(::access("readme.txt", R_OK), 0);
-        QCOMPARE(fake_.messages, message.isEmpty() ? QStringList() : QStringList{message});
-        QStringList opened;
-        if (!address.isEmpty())
-            opened << QUrl::fromEncoded("file://" + QFile::encodeName(dir_->path()) + address).toString();
-        QCOMPARE(fake_.opened, opened);
-    }
-
-    // A file of the user's moved onto readme.txt while the program writes
-    // its own is never lost, whenever the move comes: before the program
-    // looks, between the look and the new file taking the name, or after.
-    void aFileMovedInWhileTheReadmeIsWrittenIsKept_data() {
-        QTest::addColumn<bool>("over_own");  // the program's own readme stood there
-        QTest::newRow("over the program's own readme") << true;
-        QTest::newRow("where none stood") << false;
-    }
-
-    void aFileMovedInWhileTheReadmeIsWrittenIsKept() {
-        QFETCH(bool, over_own);
-        int left_alone = 0, written = 0;
-        for (int round = 0; round < 1000; ++round) {
-            const QByteArray users = "my notes, round " + QByteArray::number(round) + "\n";
-            QFile file("notes.txt");
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(users);
-            file.close();
-            ::unlink("readme.txt");
-            if (over_own) QCOMPARE(write_readme(".").outcome, ReadmeResult::written);
-            // The move comes 0 to 150 microseconds after the write begins.
-            const auto delay = std::chrono::microseconds(round * 7919 % 151);
-            std::atomic<bool> ready = false, go = false;
-            std::thread mover([&] {
-                ready = true;
-                while (!go) {
-                }
-                const auto at = std::chrono::steady_clock::now() + delay;
-                while (std::chrono::steady_clock::now() < at) {
-                }
-                ::rename("notes.txt", "readme.txt");
-            });
-            while (!ready) {
-            }
-            go = true;
-            const ReadmeResult result = write_readme(".");
-            mover.join();
-            QCOMPARE(contents("readme.txt"), users);
-            QVERIFY(result.outcome != ReadmeResult::failed);
-            ++(result.outcome == ReadmeResult::written ? written : left_alone);
-        }
-        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"readme.txt"});
-        qInfo("written %d, left alone %d", written, left_alone);
-    }
-
-    // A start from the desktop menu runs in the program's own folder under
-    // the user's data folder, made when missing, and keeps readme.txt there.
-    void menuStartKeepsTheReadmeInItsOwnFolder_data() {
-        QTest::addColumn<QString>("xdg");  // XDG_DATA_HOME, "unset" for none
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("XDG_DATA_HOME") << "/xdg/data" << "/xdg/data/velkish";
-        QTest::newRow("XDG_DATA_HOME not set") << "unset" << "/home/.local/share/velkish";
-        QTest::newRow("XDG_DATA_HOME relative") << "xdg" << "/home/.local/share/velkish";
-    }
-
-    void menuStartKeepsTheReadmeInItsOwnFolder() {
-        QFETCH(QString, xdg);
-        QFETCH(QString, folder);
-        const QByteArray old_home = qgetenv("HOME"), old_xdg = qgetenv("XDG_DATA_HOME");
-        const bool had_xdg = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-        const QString root = dir_->path();
-        qputenv("HOME", QFile::encodeName(root + "/home"));
-        if (xdg == "unset")
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", QFile::encodeName(xdg.startsWith('/') ? root + xdg : xdg));
-        const bool entered = enter_data_folder();
-        const QString now = QDir::currentPath();
-        if (entered) open();
-        qputenv("HOME", old_home);
-        if (had_xdg)
-            qputenv("XDG_DATA_HOME", old_xdg);
-        else
-            qunsetenv("XDG_DATA_HOME");
-        QVERIFY(entered);
-        QCOMPARE(now, root + folder);
-        QVERIFY(QFile::exists(root + folder + "/readme.txt"));
-    }
-
-    // The program itself, started as the desktop entry starts it and as from
-    // a terminal, writes readme.txt where it runs and nowhere else.
-    void theProgramWritesItsReadmeWhereItRuns_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("written");  // folders under the test's directory
-        QTest::addColumn<QString>("untouched");
-        QTest::newRow("--in-data-folder") << QStringList{"--in-data-folder"}
-                                          << "home/.local/share/velkish" << "start";
-        QTest::newRow("no option") << QStringList{} << "start" << "home/.local/share/velkish";
-    }
-
-    void theProgramWritesItsReadmeWhereItRuns() {
-        QFETCH(QStringList, arguments);
-        QFETCH(QString, written);
-        QFETCH(QString, untouched);
-        const QDir root(dir_->path());
-        QVERIFY(root.mkpath("start") && root.mkpath("home"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("HOME", root.filePath("home"));
-        environment.remove("XDG_DATA_HOME");
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(root.filePath("start"));
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(VELKISH_PROGRAM, arguments);
-        const auto stop = qScopeGuard([&] {
-            program.kill();
-            program.waitForFinished();
-        });
-        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(root.filePath(written + "/readme.txt")) ||
-                                     program.state() == QProcess::NotRunning,
-                                 10000);
-        QCOMPARE(program.state(), QProcess::Running);
-        QCOMPARE(contents(root.filePath(written + "/readme.txt")),
-                 contents(QFINDTESTDATA("expected_readme.txt")));
-        QVERIFY(!QFileInfo::exists(root.filePath(untouched + "/readme.txt")));
     }
 };
 

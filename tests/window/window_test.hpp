@@ -70,10 +70,11 @@ struct FakeDesktop {
 
 class WindowTest : public QObject {
 protected:
-    // A new window on a new fake desktop, shown and active.
-    Form1& open() {
+    // A new window on a new fake desktop, shown and active; `readme_unwritable`
+    // as the program's start hands it over.
+    Form1& open(const std::string& readme_unwritable = {}) {
         fake_ = FakeDesktop{};
-        form_ = std::make_unique<Form1>(fake_.desktop());
+        form_ = std::make_unique<Form1>(fake_.desktop(), readme_unwritable);
         form_->show();
         QApplication::setActiveWindow(form_.get());
         return *form_;
