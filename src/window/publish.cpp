@@ -66,6 +66,7 @@ int FileCalls::unlink(int dir, const char* name) { VELKISH_CALL(unlink, ::unlink
 
 namespace {
 
+Published outcome(Published::Outcome outcome) { return {outcome, {}, {}}; }
 Published failure(int error) { return {Published::failed, std::strerror(error), {}}; }
 
 // A file of the publisher's: its descriptor, and its name in the folder
@@ -122,12 +123,12 @@ public:
         for (int round = 0; round < 8; ++round) {
             if (take_name(file, target_) == 0) {
                 file.name.clear();
-                return {Published::written, {}, {}};
+                return outcome(Published::written);
             }
             if (errno != EEXIST) return failure(errno);
             switch (look(target_)) {
                 case Standing::missing: continue;
-                case Standing::foreign: return {Published::left_alone, {}, {}};
+                case Standing::foreign: return outcome(Published::left_alone);
                 case Standing::unknown: return failure(errno);
                 case Standing::own: break;
             }
@@ -256,7 +257,7 @@ private:
         const std::string came_out = std::exchange(file.name, {});
         switch (look(came_out)) {
             case Standing::own: calls_.unlink(dir_, came_out.c_str()); [[fallthrough]];
-            case Standing::missing: return Published{Published::written, {}, {}};
+            case Standing::missing: return outcome(Published::written);
             case Standing::foreign:
             case Standing::unknown: break;
         }
@@ -264,12 +265,12 @@ private:
         if (calls_.exchange(dir_, came_out.c_str(), target_.c_str()) == 0) {
             switch (look(came_out)) {
                 case Standing::own: calls_.unlink(dir_, came_out.c_str()); [[fallthrough]];
-                case Standing::missing: return Published{Published::left_alone, {}, {}};
+                case Standing::missing: return outcome(Published::left_alone);
                 case Standing::foreign:
                 case Standing::unknown: break;  // a second file came meanwhile
             }
         } else if (errno == ENOENT && take_name(File{-1, came_out}, target_) == 0) {
-            return Published{Published::left_alone, {}, {}};  // the new file was taken away
+            return outcome(Published::left_alone);  // the new file was taken away
         }
         return kept(came_out);
     }
@@ -295,13 +296,13 @@ private:
             case Standing::unknown:
                 // A file moved in between the look and the move.
                 if (take_name(File{-1, aside}, target_) == 0)
-                    return Published{Published::left_alone, {}, {}};
+                    return outcome(Published::left_alone);
                 return kept(aside);
         }
         if (take_name(file, target_) == 0) {
             file.name.clear();
             calls_.unlink(dir_, aside.c_str());
-            return Published{Published::written, {}, {}};
+            return outcome(Published::written);
         }
         const int error = errno;
         if (error == EEXIST) {
@@ -322,7 +323,7 @@ private:
 
     // A file of another's that could not get the target's name back.
     Published kept(const std::string& name) {
-        if (look(name) == Standing::missing) return {Published::left_alone, {}, {}};
+        if (look(name) == Standing::missing) return outcome(Published::left_alone);
         return {Published::left_alone, {}, name};
     }
 
@@ -336,12 +337,13 @@ private:
 
 Published publish(const std::string& folder, std::string_view name, std::string_view text,
                   std::string_view signature, FileCalls& calls) {
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A handle that only names the folder: one that may be written but not read serves too.
+    const int dir = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return failure(errno);
     Publisher publisher(calls, dir, name, signature);
     Published result;
     switch (publisher.look(std::string(name))) {
-        case Standing::foreign: result = {Published::left_alone, {}, {}}; break;
+        case Standing::foreign: result = outcome(Published::left_alone); break;
         case Standing::unknown: result = failure(errno); break;
         case Standing::missing:
         case Standing::own: {
