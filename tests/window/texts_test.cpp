@@ -22,7 +22,7 @@ private slots:
 
     // The messages of a readme.txt and a page that could not be opened. Those
     // of a readme.txt that could not be written or is not the program's are
-    // checked with the readme's cases (form1_test).
+    // checked with the readme's cases (readme_test).
     void failureMessages() {
         Form1& f = open();
         fake_.open_works = false;
