@@ -94,8 +94,30 @@ private slots:
             QTest::mouseClick(f.cmdChange, Qt::LeftButton);
         };
         const QStringList lookup = {"busy", "meaning friend", "normal", "lamps OOOOO"};
-        const QStringList driver = {"busy",        "lamps O....", "lamps OOO..",
-                                    "lamps OOOO.", "lamps OOOOO", "normal"};
+        // The driver, then the trim and the articles that darken the lamps
+        // again, and the translation written.
+        const auto translated = [](const QString& output) {
+            return QStringList{"busy",        "lamps O....", "lamps OOO..", "lamps OOOO.",
+                               "lamps OOOOO", "normal",      "lamps .....", "lamps .....",
+                               "output " + output, "lamps OOOOO"};
+        };
+        const auto alex_on = [](const QString& input) {
+            return Setup([=](Form1& f) {
+                QTest::mouseClick(f.Option2, Qt::LeftButton);
+                QTest::mouseClick(f.Check1, Qt::LeftButton);
+                f.txtSingle_Word->setText("droog");
+                f.TxtString[2]->setPlainText(input);
+            });
+        };
+        // The word box holding "droog", `input` translated, then `then`.
+        const auto translated_once = [=](const QString& input, const Setup& then) {
+            return Setup([=](Form1& f) {
+                f.txtSingle_Word->setText("droog");
+                f.TxtString[2]->setPlainText(input);
+                click_translate(f);
+                then(f);
+            });
+        };
         QTest::newRow("a click with nothing changed: the lookup only")
             << Setup([=](Form1& f) {
                    f.TxtString[2]->setPlainText("horrorshow");
@@ -125,62 +147,37 @@ private slots:
                    f.TxtString[2]->setPlainText("He had some nozhes");
                })
             << click_translate
-            << lookup + QStringList{"lamps ....."} + driver +
-                   QStringList{"lamps .....", "lamps .....", "output He had some knives",
-                               "lamps OOOOO"};
+            << lookup + QStringList{"lamps ....."} + translated("He had some knives");
         QTest::newRow("a translation, English to Velkish with Alex Emulation")
-            << Setup([](Form1& f) {
-                   QTest::mouseClick(f.Option2, Qt::LeftButton);
-                   QTest::mouseClick(f.Check1, Qt::LeftButton);
-                   f.txtSingle_Word->setText("droog");
-                   f.TxtString[2]->setPlainText("I saw a friend.");
-               })
-            << click_translate
+            << alex_on("I saw a friend.") << click_translate
             << lookup +
                    // The marks spaced, then the question.
                    QStringList{"lamps .....", "busy", "lamps .....", "output  I saw a friend  .   ",
                                "asked Please enter a name.", "normal", "lamps ....."} +
-                   driver +
-                   QStringList{"lamps .....", "lamps .....",
-                               "output There was me, that is Pete, and I viddied a droog.",
-                               "lamps OOOOO"};
+                   translated("There was me, that is Pete, and I viddied a droog.");
         QTest::newRow("a translation into an output box that holds it already")
-            << Setup([=](Form1& f) {
-                   f.txtSingle_Word->setText("droog");
-                   f.TxtString[2]->setPlainText("He had some nozhes");
-                   click_translate(f);
-                   QTest::mouseClick(f.Option1, Qt::LeftButton);  // translate again
-               })
+            << translated_once("He had some nozhes",
+                               [](Form1& f) {  // translate again
+                                   QTest::mouseClick(f.Option1, Qt::LeftButton);
+                               })
             << click_translate
-            << QStringList{"busy", "normal", "lamps OOOOO", "lamps ....."} + driver +
-                   QStringList{"lamps .....", "lamps .....", "output He had some knives",
-                               "lamps OOOOO"};
+            << QStringList{"busy", "normal", "lamps OOOOO", "lamps ....."} +
+                   translated("He had some knives");
         QTest::newRow("the articles alone: nothing changed")
-            << Setup([=](Form1& f) {
-                   f.txtSingle_Word->setText("droog");
-                   f.TxtString[2]->setPlainText("droog");
-                   click_translate(f);
-                   f.TxtString[1]->setPlainText("I saw a owl");
-                   f.textChanged = 0;
-               })
+            << translated_once("droog",
+                               [](Form1& f) {
+                                   f.TxtString[1]->setPlainText("I saw a owl");
+                                   f.textChanged = 0;
+                               })
             << click_translate
             << QStringList{"busy",        "normal", "lamps OOOOO", "lamps .....",
                            "output I saw an owl", "lamps OOOOO"};
         QTest::newRow("English to Velkish with Alex Emulation, no marks to space")
-            << Setup([](Form1& f) {
-                   QTest::mouseClick(f.Option2, Qt::LeftButton);
-                   QTest::mouseClick(f.Check1, Qt::LeftButton);
-                   f.txtSingle_Word->setText("droog");
-                   f.TxtString[2]->setPlainText("I saw it");
-               })
-            << click_translate
+            << alex_on("I saw it") << click_translate
             << lookup +
                    QStringList{"lamps .....", "busy", "output  I saw it ",  // nothing to space
                                "asked Please enter a name.", "normal", "lamps ....."} +
-                   driver +
-                   QStringList{"lamps .....", "lamps .....",
-                               "output There was me, that is Pete, and I viddied it",
-                               "lamps OOOOO"};
+                   translated("There was me, that is Pete, and I viddied it");
     }
 
     void pointerAndLampsWhileTheWindowWorks() {
