@@ -108,6 +108,7 @@ TEST(NarratorPairs, FourGroupsOf119Pairs) {
     EXPECT_EQ(narrator_groups[1].replace, &replace_all);
     EXPECT_EQ(narrator_groups[2].replace, &replace_every_fifth);
     EXPECT_EQ(narrator_groups[3].replace, &replace_from_400_one_per_5000);
+    // The narrator pairs' one guard against a pair left out or doubled.
     EXPECT_EQ(narrator_groups[0].pairs.size(), 54u);
     EXPECT_EQ(narrator_groups[1].pairs.size(), 49u);
     EXPECT_EQ(narrator_groups[2].pairs.size(), 11u);

@@ -15,8 +15,10 @@
 #include "lookup/word_lists.hpp"
 #include "reference.hpp"
 #include "translation/pass_order.hpp"
+#include "word_list_items.hpp"
 
 using namespace velkish;
+using velkish::testing_support::items_of;
 
 namespace {
 
@@ -235,10 +237,8 @@ TEST(WordLists, FollowTheGlossaryOrder) {
     for (const WordList& list : built_in_word_lists) {
         std::size_t last = 0;
         bool first = true;
-        std::string_view text = list.text;
-        while (!text.empty()) {
-            const std::string item = lowercase(text.substr(0, text.find(',')));
-            text.remove_prefix(text.find(',') + 1);
+        for (const std::string_view typed : items_of(list.text)) {
+            const std::string item = lowercase(typed);
             const auto found = position.find(item);
             if (found == position.end()) continue;  // two phrases the glossary lacks
             if (!first && found->second < last) out_of_order.push_back(item);

@@ -15,6 +15,7 @@ TEST(EnglishVelkishAToM, EarlierPassTakesTheWordFirst) {
     expect_translations(Direction::EnglishToVelkish, {
         // c's money runs before d's: d only sees a second money right behind a first.
         {"He had money.", "He had cutter."},
+        {"Give me the money.", "Give me the cutter."},
         {"money money", "cutter deng"},
         {"Money Money", "Cutter Cutter"},
         // The extra group takes the phrase before b takes heaven by itself.
@@ -27,6 +28,9 @@ TEST(EnglishVelkishAToM, EarlierPassTakesTheWordFirst) {
         {"The old man and his men", "The starry chelloveck and his chellovecks"},
         {"The moon was old.", "The Luna was starry."},
         {"Old women", "Starry cheenas"},
+        {"Old men", "Starry chellovecks"},
+        // h's cried runs before p's.
+        {"She cried well", "She horned horrorshow"},
     });
 }
 
@@ -39,6 +43,8 @@ TEST(EnglishVelkishAToM, PhrasesAreTakenWhole) {
         {"I have a pair of boots and a couple of girls.", "I have dva boots and dva devotchkas."},
         {"A couple of schoolgirls", "Dva skolliwoll-devotchkas"},
         {"Her bust", "Her groodies"},
+        // kiss her is no phrase: each word is taken by itself.
+        {"I kiss her face", "I lubbilub her litso"},
         {"The policemen caught him", "The millicents loveted him"},
     });
 }
@@ -71,6 +77,7 @@ TEST(EnglishVelkishAToM, CapitalisedFindsMatchGluedToLettersBefore) {
         {"SchoolGirl", "SchoolDevotchka"},
         {"A DemiGod", "A DemiBog"},
         {"EndGame", "EndEegra"},
+        {"BigHead", "BigGulliver"},
         {"my GameshowBoy", "my GameshowMalchick"},
     });
 }
@@ -96,6 +103,8 @@ TEST(EnglishVelkishAToM, SecondOfTwoEqualWords) {
 TEST(EnglishVelkishAToM, ArticlesFollowTheTranslatedWord) {
     expect_translations(Direction::EnglishToVelkish, {
         {"It is a game", "It is an eegra"},
+        // The extra group takes more clever before o takes clever.
+        {"He is more clever than a clever man.", "He is oomnier than an oomny chelloveck."},
         {"He was an old man.", "He was a starry chelloveck."},
         {"I want an apology.", "I want an appy polly loggy."},
         {"It was a wonderful office.", "It was a choodessny cantora."},

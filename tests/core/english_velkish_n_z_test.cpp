@@ -18,6 +18,7 @@ TEST(EnglishVelkishNZ, TranslatesWholeTexts) {
         // A phrase is taken whole before its words: n runs before o ("one").
         {"He stood in one's birthday suit.", "He stood nagoy."},
         {"In one's birthday suit, he left.", "Nagoy, he ookadetted."},
+        {"She was in her birthday suit.", "She was nagoy."},
         {"It was one's own.", "It was odin's own."},
         {"stuck-up", "nadmenny"},
         {"Stuck-up", "Nadmenny"},
@@ -42,6 +43,7 @@ TEST(EnglishVelkishNZ, TranslatesWholeTexts) {
         {"hand hand", "rook hand"},
         {"hand  hand", "rook  rook"},
         {"teen teen", "velkish teen"},
+        {"happen happen", "sloochat happen"},
         {"violence violence", "ultra-violence violence"},
         {"rubbish rubbish", "plovnik rubbish"},
 
@@ -62,6 +64,18 @@ TEST(EnglishVelkishNZ, TranslatesWholeTexts) {
         {"hit hit hit", "tolchock tolchocked tolchock"},
         {"terrified terrified", "poogly spoogy"},
         {"frightened frightened", "poogly frightened"},
+
+        // Words that one pair alone translates.
+        {"befell", "sloochatted"},
+        {"splashed", "ploshed"},
+        {"nap", "spat"},
+        {"cash", "pretty polly"},
+        {"youths", "velkishs"},
+        {"saw", "viddied"},
+        {"seen", "viddied"},
+        {"things", "veshches"},
+        {"stuff", "veshches"},
+        {"Violent", "Ultra-violent"},
 
         // Capitalised pairs take every occurrence, also glued to letters.
         {"Splash Splash", "Plesk Plesk"},

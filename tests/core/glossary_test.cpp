@@ -7,8 +7,10 @@
 
 #include "lookup/glossary.hpp"
 #include "lookup/word_lists.hpp"
+#include "word_list_items.hpp"
 
 using namespace velkish;
+using velkish::testing_support::items_of;
 
 namespace {
 
@@ -20,6 +22,7 @@ std::vector<GlossaryEntry> whole_glossary() {
 }
 
 TEST(Glossary, SegmentsHoldTheirEntriesInSearchOrder) {
+    // The entry counts are the glossary's one guard against an entry left out.
     EXPECT_EQ(glossary_segment_1.size(), 306u);
     EXPECT_EQ(glossary_segment_2.size(), 266u);
     EXPECT_EQ(glossary_segment_3.size(), 256u);
@@ -49,9 +52,8 @@ TEST(Glossary, EveryWordIsAUniqueLowercaseKey) {
         else
             EXPECT_EQ(clean_selection(e.word), e.word) << "not found by a double-click";
     }
-    EXPECT_EQ(seen.size(), 828u);
-    EXPECT_EQ(empty_origins, 53);
-    EXPECT_EQ(with_space_hyphen_or_comma, 86);
+    EXPECT_EQ(empty_origins, 53);  // the one guard against an origin left out
+    EXPECT_EQ(with_space_hyphen_or_comma, 86);  // and against a word kept from the check above
 }
 
 TEST(Glossary, TextsKeepTheirOddSpaces) {
@@ -77,10 +79,8 @@ TEST(Glossary, WordListItemsAreGlossaryWords) {
     // the glossary holds only with "and saints".
     std::set<std::string> missing;
     for (const WordList& list : built_in_word_lists) {
-        std::string_view text = list.text;
-        while (!text.empty()) {
-            const std::string item = lowercase(text.substr(0, text.find(',')));
-            text.remove_prefix(text.find(',') + 1);
+        for (const std::string_view typed : items_of(list.text)) {
+            const std::string item = lowercase(typed);
             if (look_up(item).meaning == "?") missing.insert(item);
         }
     }

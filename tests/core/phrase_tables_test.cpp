@@ -59,6 +59,7 @@ TEST(PhraseTables, EveryPassHasItsCountAndShape) {
             ASSERT_NE(found, by_name.end()) << pass.name << " has no expected entry";
             const ExpectedPass& expected = *found->second;
             ++seen;
+            // The pass's one guard against a pair left out or doubled.
             EXPECT_EQ(pass.pairs.size(), expected.pairs) << pass.name;
 
             const bool capitalised = pass.name.find("_cap_") != std::string_view::npos;

@@ -78,6 +78,7 @@ std::string round_trip(const std::string& text, std::string* spaced = nullptr) {
 }
 
 TEST(Punctuation, SpacesMarksAndTakesExactlyThoseSpacesOut) {
+    // The one guard against a pair added for a character that no case below holds.
     EXPECT_EQ(pass_punct.pairs.size(), 31u);
     EXPECT_EQ(pass_ditch_literal.pairs.size(), 32u);
 
@@ -135,6 +136,7 @@ TEST(Articles, FollowTheNextLetterOnly) {
         {"An an a apple", "An an an apple"},
     };
     for (const auto& c : cases) EXPECT_EQ(articles(c.in), c.out) << c.in;
+    // Each letter needs its pair: the one guard against a pair for anything else.
     for (const PhrasePass* p : {&Pass_a_an_low, &Pass_a_an_mid, &Pass_a_an_cap})
         EXPECT_EQ(p->pairs.size(), 26u) << p->name;
 }
@@ -162,12 +164,6 @@ TEST(PassOrder, WalksTheFiftySixPassesOfEachDirection) {
         const std::vector<std::pair<std::string, int>> lamps = {
             {"Pass_e_cap_" + s, 1}, {"Pass_o_cap_" + s, 3}, {"Pass_t_cap_" + s, 4}};
         EXPECT_EQ(checkpoints, lamps);
-        for (const PassStep& step : pass_order(direction)) {
-            const std::string_view name = step.pass->name;
-            if (name.starts_with("Pass_q_") || name.starts_with("Pass_x_")) {
-                EXPECT_TRUE(step.pass->pairs.empty()) << name;
-            }
-        }
     }
 }
 

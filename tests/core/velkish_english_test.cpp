@@ -98,7 +98,7 @@ TEST(VelkishEnglish, CaseDecidesWhichPairMatches) {
 
 TEST(VelkishEnglish, BarsShieldOnlyTheWordsTheyTouch) {
     expect_translations(Direction::VelkishToEnglish, {
-        {"He had some sharp nozhes", "He had some female knives"},
+        {"he had some sharp nozhes", "he had some female knives"},
         {"He had some |sharp| nozhes", "He had some sharp knives"},
         {"he had some |sharp| nozhes", "he had some sharp knives"},
         {"|sharp| |nozhes|", "sharp nozhes"},

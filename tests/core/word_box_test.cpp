@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lookup/word_box.hpp"
 #include "lookup/word_lists.hpp"
+#include "word_list_items.hpp"
 
 using namespace velkish;
+using velkish::testing_support::items_of;
 
 namespace {
 
@@ -381,6 +383,7 @@ TEST(WordLists, HoldTheirItemsInOrder) {
         std::string_view key;
         std::size_t items;
     };
+    // The item counts are the lists' one guard against an item left out or doubled.
     const Count counts[] = {
         {"a", 2},  {"b", 44}, {"c", 62}, {"d", 30}, {"e", 9},   {"f", 17},  {"g", 54},
         {"h", 20}, {"i", 12}, {"j", 4},  {"k", 22}, {"l", 21},  {"m", 29},  {"n", 25},
@@ -388,18 +391,18 @@ TEST(WordLists, HoldTheirItemsInOrder) {
         {"u", 5},  {"v", 29}, {"w", 13}, {"x", 0},  {"y", 14},  {"z", 13},
     };
     ASSERT_EQ(built_in_word_lists.size(), std::size(counts));
-    std::size_t total = 0;
     for (std::size_t i = 0; i < std::size(counts); ++i) {
-        const WordList& list = built_in_word_lists[i];
-        EXPECT_EQ(list.key, counts[i].key);
-        EXPECT_EQ(word_list_for(list.key), list.text);
-        EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(list.text, ',')), counts[i].items)
-            << list.key;
-        EXPECT_TRUE(list.text.empty() || list.text.ends_with(',')) << list.key;
-        EXPECT_EQ(list.text.find(",,"), std::string_view::npos) << list.key;
-        total += counts[i].items;
+        const std::string_view key = counts[i].key;
+        EXPECT_EQ(built_in_word_lists[i].key, key);
+        // The key finds its list: every item begins with the key's letter.
+        const std::optional<std::string_view> list = word_list_for(key);
+        ASSERT_TRUE(list) << key;
+        EXPECT_TRUE(list->empty() || list->ends_with(',')) << key;
+        const std::vector<std::string_view> items = items_of(*list);
+        EXPECT_EQ(items.size(), counts[i].items) << key;
+        for (const std::string_view item : items)
+            EXPECT_TRUE(item.starts_with(key.front())) << key << ": \"" << item << "\"";
     }
-    EXPECT_EQ(total, 740u);
 
     EXPECT_TRUE(word_list_for("s")->ends_with(",snuffs it,"));
     EXPECT_TRUE(word_list_for("so")->starts_with("sobirat,"));

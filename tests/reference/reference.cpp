@@ -33,9 +33,9 @@ std::string trim(std::string_view text) {
 
 namespace {
 
-void alex_emu(std::string& text) {
+void alex_emu(std::string& text, const AskName& ask_name) {
     reference::apply_pass(text, pass_punct);
-    narrator_opening(text);
+    narrator_opening(text, ask_name);
     for (const NarratorGroup& group : narrator_groups)
         for (const PhrasePair& pair : group.pairs) {
             if (group.replace == &velkish::replace_all)
@@ -47,13 +47,14 @@ void alex_emu(std::string& text) {
 
 }  // namespace
 
-std::string translate(std::string_view input, Direction direction, bool alex) {
+std::string translate(std::string_view input, Direction direction, bool alex,
+                      const AskName& ask_name) {
     std::string text(1, ' ');
     text += trim(input);
     text += ' ';
     const bool alex_ran = direction == Direction::EnglishToVelkish && alex;
     if (alex_ran)
-        alex_emu(text);
+        alex_emu(text, ask_name);
     else
         reference::apply_pass(text, pass_punct);
     for (const PassStep& step : pass_order(direction)) reference::apply_pass(text, *step.pass);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "alex/alex.hpp"
 #include "text/pass.hpp"
 #include "translation/pass_order.hpp"
 
@@ -22,8 +23,9 @@ void apply_pass(std::string& text, const PhrasePass& pass);
 std::string trim(std::string_view text);
 
 // The whole translation step by step. Alex emulation's opening is the
-// program's own and gets the empty name; its pairs that act on every
-// occurrence are applied plain.
-std::string translate(std::string_view input, Direction direction, bool alex);
+// program's own and gets the name that `ask_name` gives (the empty name
+// without it); its pairs that act on every occurrence are applied plain.
+std::string translate(std::string_view input, Direction direction, bool alex,
+                      const AskName& ask_name = {});
 
 }  // namespace velkish::reference

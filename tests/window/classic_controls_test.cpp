@@ -604,11 +604,17 @@ private slots:
         QCOMPARE(f.txtSingle_Word->selectedText(), QStringLiteral("b"));
     }
 
+    // The icon drawn at 32 x 32 is a picture of 2 to 16 colours; that the
+    // file is a 32 x 32 PNG is the install check's.
     void windowCarriesTheIcon() {
         Form1& f = open();
-        QVERIFY(!f.windowIcon().isNull());
-        QVERIFY(f.windowIcon().availableSizes().contains(QSize(32, 32)));
-        QCOMPARE(f.windowIcon().pixmap(32, 32).toImage().size(), QSize(32, 32));
+        const QImage image = f.windowIcon().pixmap(32, 32).toImage();
+        QList<QRgb> colours;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (!colours.contains(image.pixel(x, y))) colours << image.pixel(x, y);
+        QVERIFY2(colours.size() >= 2 && colours.size() <= 16,
+                 qPrintable(QString::number(colours.size()) + " colours"));
     }
 
     void doubleClickOpensOnce() {

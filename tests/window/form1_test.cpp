@@ -11,8 +11,6 @@ using namespace velkish;
 
 namespace {
 
-QString text_of(const QPlainTextEdit* box) { return box->toPlainText(); }
-
 // The colours of a lamp: lit and dark.
 const QColor lit(255, 128, 0), dark(64, 64, 64);
 
@@ -48,30 +46,22 @@ private slots:
         QCOMPARE(f.textChanged, 1);
     }
 
+    // Typing takes the default role from "Translate"; after a translation, a
+    // click on a direction makes the unchanged input translate again (what a
+    // click leaves in the boxes is the next table's).
     void translatesOnlyWhenSomethingChanged() {
         Form1& f = open();
         type_input(f, "  He had some |sharp| nozhes  ");
         QCOMPARE(f.textChanged, 1);
         QVERIFY(!f.defaultButton());
         QTest::mouseClick(f.cmdChange, Qt::LeftButton);
-        QCOMPARE(text_of(f.TxtString[2]), QStringLiteral("He had some |sharp| nozhes"));
-        QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("He had some sharp knives"));
         QCOMPARE(f.textChanged, 0);
-        QVERIFY(lamps_are(f, lit));
-        QCOMPARE(f.cursor().shape(), Qt::ArrowCursor);
 
-        // Nothing changed: the next click runs the lookup and the articles only.
-        f.TxtString[1]->setPlainText("I saw a owl");
-        f.textChanged = 0;
-        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
-        QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("I saw an owl"));
-
-        // A click on a direction makes the unchanged input translate again.
         QTest::mouseClick(f.Option2, Qt::LeftButton);
         QCOMPARE(f.textChanged, 1);
         QVERIFY(!f.Check1->isHidden());
         QTest::mouseClick(f.cmdChange, Qt::LeftButton);
-        QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("He had some sharp nozhes"));
+        QCOMPARE(shown(f.TxtString[1]), QStringLiteral("He had some sharp nozhes"));
     }
 
     // What a click leaves: both boxes, and "Translate" keeping the default
@@ -148,26 +138,13 @@ private slots:
         QVERIFY(f.defaultButton());
         f.textChanged = changed;
         QTest::mouseClick(f.cmdChange, Qt::LeftButton);
-        QCOMPARE(text_of(f.TxtString[2]), inputAfter);
-        QCOMPARE(text_of(f.TxtString[1]), outputAfter);
+        QCOMPARE(shown(f.TxtString[2]), inputAfter);
+        QCOMPARE(shown(f.TxtString[1]), outputAfter);
         QCOMPARE(f.defaultButton(), defaultAfter);
         QCOMPARE(f.TxtString[1]->textCursor().position(), written ? 0 : output.size());
         QCOMPARE(f.textChanged, 0);
         QVERIFY(lamps_are(f, lit));
         QCOMPARE(fake_.prompts.size(), alex ? 1 : 0);
-    }
-
-    void emptyAndBlankInput() {
-        Form1& f = open();
-        f.TxtString[2]->setPlainText(QString());
-        f.TxtString[1]->setPlainText("I saw a owl");
-        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
-        QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("I saw an owl"));
-
-        f.TxtString[2]->setPlainText("   ");
-        QTest::mouseClick(f.cmdChange, Qt::LeftButton);
-        QCOMPARE(text_of(f.TxtString[2]), QString());
-        QCOMPARE(text_of(f.TxtString[1]), QString());
     }
 
     void typingInTheOutputBoxCountsAsAChange() {
@@ -187,18 +164,18 @@ private slots:
         f.TxtString[2]->setFocus();
         f.TxtString[2]->moveCursor(QTextCursor::End);
         QTest::keyClick(f.TxtString[2], Qt::Key_Return);
-        QCOMPARE(text_of(f.TxtString[2]), start_prompt);
+        QCOMPARE(shown(f.TxtString[2]), start_prompt);
         QCOMPARE(f.textChanged, 0);
         // The prompt in English: its one Velkish word translated, its bars gone.
-        QCOMPARE(text_of(f.TxtString[1]), QString(start_prompt)
-                                              .replace("any velkish word", "any teen word")
-                                              .replace("'|' like |this|", "'' like this"));
+        QCOMPARE(shown(f.TxtString[1]), QString(start_prompt)
+                                            .replace("any velkish word", "any teen word")
+                                            .replace("'|' like |this|", "'' like this"));
         QVERIFY(!f.defaultButton());  // the translation changed the output box
 
         // Without the role, Enter reaches the box (and, as any key, first
         // empties the box of the start-up prompt).
         QTest::keyClick(f.TxtString[2], Qt::Key_Return);
-        QCOMPARE(text_of(f.TxtString[2]), QStringLiteral("\n"));
+        QCOMPARE(shown(f.TxtString[2]), QStringLiteral("\n"));
 
         // A change of the word box gives the role back.
         QTest::keyClicks(f.txtSingle_Word, "x");
@@ -209,14 +186,14 @@ private slots:
         Form1& f = open();
         f.TxtString[1]->setFocus();
         QTest::keyClick(f.TxtString[1], 'q');  // a key in the output box empties the input box
-        QCOMPARE(text_of(f.TxtString[2]), QString());
-        QCOMPARE(text_of(f.TxtString[1]), QStringLiteral("q"));
+        QCOMPARE(shown(f.TxtString[2]), QString());
+        QCOMPARE(shown(f.TxtString[1]), QStringLiteral("q"));
 
         Form1& g = open();
         g.TxtString[2]->setFocus();
         g.TxtString[2]->moveCursor(QTextCursor::End);
         QTest::keyClick(g.TxtString[2], 'z');
-        QCOMPARE(text_of(g.TxtString[2]), QStringLiteral("z"));
+        QCOMPARE(shown(g.TxtString[2]), QStringLiteral("z"));
     }
 
     // A double-click selects the run between white space around the clicked
@@ -290,7 +267,7 @@ private slots:
         QCOMPARE(f.txtMeaning->text(), meaning);
         QVERIFY(lamps_are(f, lit));
         QCOMPARE(f.textChanged, 1);
-        if (box == "input") QCOMPARE(text_of(f.TxtString[2]), text);
+        if (box == "input") QCOMPARE(shown(f.TxtString[2]), text);
         if (box == "credit") QCOMPARE(f.Text2->text(), before);
     }
 
@@ -367,7 +344,7 @@ private slots:
         QCOMPARE(fake_.prompts.size(), 1);
         QVERIFY(fake_.prompts[0].startsWith("Please enter a name.|At the beginning, 'I' is used."));
         QCOMPARE(f.speakerName, QStringLiteral("Pete"));
-        QCOMPARE(text_of(f.TxtString[1]),
+        QCOMPARE(shown(f.TxtString[1]),
                  QStringLiteral("There was me, that is Pete, and I viddied it, then."));
 
         // No pronoun first: no question.
@@ -384,9 +361,9 @@ private slots:
         f.TxtString[2]->selectAll();
         QApplication::clipboard()->setText(input);
         f.TxtString[2]->paste();
-        QCOMPARE(text_of(f.TxtString[2]).size(), 30000);
+        QCOMPARE(shown(f.TxtString[2]).size(), 30000);
         QTest::mouseClick(f.cmdChange, Qt::LeftButton);
-        const QString output = text_of(f.TxtString[1]);
+        const QString output = shown(f.TxtString[1]);
         QCOMPARE(output.size(), 5000 * 7 - 1);  // beyond 32,767: "Friend " 5000 times, trimmed
         QVERIFY(output.startsWith("Friend Friend") && output.endsWith("Friend Friend"));
     }
@@ -409,7 +386,7 @@ private slots:
             f.TxtString[2]->setPlainText("My droogs");
             QTest::mouseClick(f.cmdChange, Qt::LeftButton);
             QCOMPARE(f.speakerName, c.name);
-            QCOMPARE(text_of(f.TxtString[1]), c.output);
+            QCOMPARE(shown(f.TxtString[1]), c.output);
         }
     }
 

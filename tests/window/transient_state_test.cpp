@@ -4,12 +4,11 @@
 // recording is synchronous, so the order is exact and no timing is involved.
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 #include "window/form1.hpp"
+#include "window_test.hpp"
 
 using namespace velkish;
 
@@ -20,7 +19,8 @@ class Spy : public QObject {
 public:
     QStringList log;
 
-    void watch(Form1& form) {
+    // Logs what `form` shows from now on and what `desktop` is asked.
+    void watch(Form1& form, FakeDesktop& desktop) {
         form_ = &form;
         pointer_ = form.cursor().shape();
         form.installEventFilter(this);
@@ -30,19 +30,8 @@ public:
                 [this](const QString& text) { log << "meaning " + text; });
         connect(form.TxtString[1], &QPlainTextEdit::textChanged, this,
                 [this] { log << "output " + form_->TxtString[1]->toPlainText(); });
+        desktop.heard = [this](const QString& request) { log << request; };
         log.clear();
-    }
-
-    Desktop desktop() {
-        return {
-            [](const QUrl&) { return true; },
-            [this](QWidget*, const QString& text) { log << "message " + text; },
-            [this](QWidget*, const QString& title, const QString&) {
-                log << "asked " + title;
-                return QStringLiteral("Pete");
-            },
-            [] {},
-        };
     }
 
 protected:
@@ -81,139 +70,127 @@ private:
 
 }  // namespace
 
-class TransientStateTest : public QObject {
+using Setup = std::function<void(Form1&)>;
+
+class TransientStateTest : public WindowTest {
     Q_OBJECT
 
-    QTemporaryDir dir_;  // where start-up writes readme.txt
     Spy spy_;
-    std::unique_ptr<Form1> form_;
-
-    Form1& open() {
-        form_ = std::make_unique<Form1>(spy_.desktop());
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        return *form_;
-    }
 
 private slots:
-    void initTestCase() { QVERIFY(QDir::setCurrent(dir_.path())); }
-    void cleanup() { form_.reset(); }
+    void init() { enter_empty_directory(); }
+    void cleanup() { close_window(); }
 
     // The pointer is busy while a lookup or a pass driver runs and normal
     // after it; a driver lights the lamps at its checkpoints 1, 3, 4 and 5;
     // every step of a translation that changes a text box's text darkens them,
     // and every click ends with all five lit. The output box is written only
     // where it is seen: while the narrator question is up, and at the end.
-    void pointerAndLampsWhileTheWindowWorks() {
-        struct Case {
-            const char* name;
-            std::function<void(Form1&)> before;  // not recorded
-            std::function<void(Form1&)> action;  // recorded
-            QStringList log;
-        };
-        const auto click_translate = [](Form1& f) {
+    void pointerAndLampsWhileTheWindowWorks_data() {
+        QTest::addColumn<Setup>("before");  // not logged
+        QTest::addColumn<Setup>("action");  // logged
+        QTest::addColumn<QStringList>("log");
+        const Setup click_translate = [](Form1& f) {
             QTest::mouseClick(f.cmdChange, Qt::LeftButton);
         };
         const QStringList lookup = {"busy", "meaning friend", "normal", "lamps OOOOO"};
-        const QStringList driver = {"busy",        "lamps O....", "lamps OOO..",
-                                    "lamps OOOO.", "lamps OOOOO", "normal"};
-        const Case cases[] = {
-            {"a click with nothing changed: the lookup only",
-             [&](Form1& f) {
-                 f.TxtString[2]->setPlainText("horrorshow");
-                 click_translate(f);
-                 f.txtSingle_Word->setText("Nozh");
-             },
-             click_translate,
-             {"busy", "meaning knife", "normal", "lamps OOOOO", "lamps OOOOO"}},
-            {"a click with an empty input box: the lookup only",
-             [](Form1& f) {
-                 f.txtSingle_Word->setText("droog");
-                 f.TxtString[2]->setPlainText(QString());
-             },
-             click_translate, lookup + QStringList{"lamps OOOOO"}},
-            {"a double-click on a word", [](Form1& f) { f.TxtString[2]->setPlainText("a droog"); },
-             [](Form1& f) {
-                 QTextCursor cursor = f.TxtString[2]->textCursor();
-                 cursor.setPosition(4);
-                 const QPoint at = f.TxtString[2]->cursorRect(cursor).center();
-                 QTest::mouseDClick(f.TxtString[2]->viewport(), Qt::LeftButton, {}, at);
-             },
-             lookup},
-            {"a translation, Velkish to English",
-             [](Form1& f) {
-                 f.txtSingle_Word->setText("droog");
-                 f.TxtString[2]->setPlainText("He had some nozhes");
-             },
-             click_translate,
-             lookup + QStringList{"lamps ....."} + driver +
-                 QStringList{"lamps .....", "lamps .....", "output He had some knives",
-                             "lamps OOOOO"}},
-            {"a translation, English to Velkish with Alex Emulation",
-             [](Form1& f) {
-                 QTest::mouseClick(f.Option2, Qt::LeftButton);
-                 QTest::mouseClick(f.Check1, Qt::LeftButton);
-                 f.txtSingle_Word->setText("droog");
-                 f.TxtString[2]->setPlainText("I saw a friend.");
-             },
-             click_translate,
-             lookup +
-                 QStringList{"lamps .....", "busy", "lamps .....",
-                             "output  I saw a friend  .   ",  // the marks spaced, then the question
-                             "asked Please enter a name.", "normal", "lamps ....."} +
-                 driver +
-                 QStringList{"lamps .....", "lamps .....",
-                             "output There was me, that is Pete, and I viddied a droog.",
-                             "lamps OOOOO"}},
-            {"a translation into an output box that holds it already",
-             [&](Form1& f) {
-                 f.txtSingle_Word->setText("droog");
-                 f.TxtString[2]->setPlainText("He had some nozhes");
-                 click_translate(f);
-                 QTest::mouseClick(f.Option1, Qt::LeftButton);  // translate again
-             },
-             click_translate,
-             QStringList{"busy", "normal", "lamps OOOOO", "lamps ....."} + driver +
-                 QStringList{"lamps .....", "lamps .....", "output He had some knives",
-                             "lamps OOOOO"}},
-            {"the articles alone: nothing changed",
-             [&](Form1& f) {
-                 f.txtSingle_Word->setText("droog");
-                 f.TxtString[2]->setPlainText("droog");
-                 click_translate(f);
-                 f.TxtString[1]->setPlainText("I saw a owl");
-                 f.textChanged = 0;
-             },
-             click_translate,
-             {"busy", "normal", "lamps OOOOO", "lamps .....", "output I saw an owl",
-              "lamps OOOOO"}},
-            {"English to Velkish with Alex Emulation, no marks to space",
-             [](Form1& f) {
-                 QTest::mouseClick(f.Option2, Qt::LeftButton);
-                 QTest::mouseClick(f.Check1, Qt::LeftButton);
-                 f.txtSingle_Word->setText("droog");
-                 f.TxtString[2]->setPlainText("I saw it");
-             },
-             click_translate,
-             lookup +
-                 QStringList{"lamps .....", "busy", "output  I saw it ",  // nothing to space
-                             "asked Please enter a name.", "normal", "lamps ....."} +
-                 driver +
-                 QStringList{"lamps .....", "lamps .....",
-                             "output There was me, that is Pete, and I viddied it",
-                             "lamps OOOOO"}},
+        // The driver, then the trim and the articles that darken the lamps
+        // again, and the translation written.
+        const auto translated = [](const QString& output) {
+            return QStringList{"busy",        "lamps O....", "lamps OOO..", "lamps OOOO.",
+                               "lamps OOOOO", "normal",      "lamps .....", "lamps .....",
+                               "output " + output, "lamps OOOOO"};
         };
-        for (const Case& c : cases) {
-            Form1& f = open();
-            c.before(f);
-            spy_.watch(f);
-            c.action(f);
-            if (spy_.log != c.log)
-                qWarning().noquote() << c.name << "\n  " << spy_.log.join("\n   ");
-            QCOMPARE(spy_.log, c.log);
-            QCOMPARE(f.cursor().shape(), Qt::ArrowCursor);
-            form_.reset();
-        }
+        const auto alex_on = [](const QString& input) {
+            return Setup([=](Form1& f) {
+                QTest::mouseClick(f.Option2, Qt::LeftButton);
+                QTest::mouseClick(f.Check1, Qt::LeftButton);
+                f.txtSingle_Word->setText("droog");
+                f.TxtString[2]->setPlainText(input);
+            });
+        };
+        // The word box holding "droog", `input` translated, then `then`.
+        const auto translated_once = [=](const QString& input, const Setup& then) {
+            return Setup([=](Form1& f) {
+                f.txtSingle_Word->setText("droog");
+                f.TxtString[2]->setPlainText(input);
+                click_translate(f);
+                then(f);
+            });
+        };
+        QTest::newRow("a click with nothing changed: the lookup only")
+            << Setup([=](Form1& f) {
+                   f.TxtString[2]->setPlainText("horrorshow");
+                   click_translate(f);
+                   f.txtSingle_Word->setText("Nozh");
+               })
+            << click_translate
+            << QStringList{"busy", "meaning knife", "normal", "lamps OOOOO", "lamps OOOOO"};
+        QTest::newRow("a click with an empty input box: the lookup only")
+            << Setup([](Form1& f) {
+                   f.txtSingle_Word->setText("droog");
+                   f.TxtString[2]->setPlainText(QString());
+               })
+            << click_translate << lookup + QStringList{"lamps OOOOO"};
+        QTest::newRow("a double-click on a word")
+            << Setup([](Form1& f) { f.TxtString[2]->setPlainText("a droog"); })
+            << Setup([](Form1& f) {
+                   QTextCursor cursor = f.TxtString[2]->textCursor();
+                   cursor.setPosition(4);
+                   const QPoint at = f.TxtString[2]->cursorRect(cursor).center();
+                   QTest::mouseDClick(f.TxtString[2]->viewport(), Qt::LeftButton, {}, at);
+               })
+            << lookup;
+        QTest::newRow("a translation, Velkish to English")
+            << Setup([](Form1& f) {
+                   f.txtSingle_Word->setText("droog");
+                   f.TxtString[2]->setPlainText("He had some nozhes");
+               })
+            << click_translate
+            << lookup + QStringList{"lamps ....."} + translated("He had some knives");
+        QTest::newRow("a translation, English to Velkish with Alex Emulation")
+            << alex_on("I saw a friend.") << click_translate
+            << lookup +
+                   // The marks spaced, then the question.
+                   QStringList{"lamps .....", "busy", "lamps .....", "output  I saw a friend  .   ",
+                               "asked Please enter a name.", "normal", "lamps ....."} +
+                   translated("There was me, that is Pete, and I viddied a droog.");
+        QTest::newRow("a translation into an output box that holds it already")
+            << translated_once("He had some nozhes",
+                               [](Form1& f) {  // translate again
+                                   QTest::mouseClick(f.Option1, Qt::LeftButton);
+                               })
+            << click_translate
+            << QStringList{"busy", "normal", "lamps OOOOO", "lamps ....."} +
+                   translated("He had some knives");
+        QTest::newRow("the articles alone: nothing changed")
+            << translated_once("droog",
+                               [](Form1& f) {
+                                   f.TxtString[1]->setPlainText("I saw a owl");
+                                   f.textChanged = 0;
+                               })
+            << click_translate
+            << QStringList{"busy",        "normal", "lamps OOOOO", "lamps .....",
+                           "output I saw an owl", "lamps OOOOO"};
+        QTest::newRow("English to Velkish with Alex Emulation, no marks to space")
+            << alex_on("I saw it") << click_translate
+            << lookup +
+                   QStringList{"lamps .....", "busy", "output  I saw it ",  // nothing to space
+                               "asked Please enter a name.", "normal", "lamps ....."} +
+                   translated("There was me, that is Pete, and I viddied it");
+    }
+
+    void pointerAndLampsWhileTheWindowWorks() {
+        QFETCH(Setup, before);
+        QFETCH(Setup, action);
+        QFETCH(QStringList, log);
+        Form1& f = open();
+        before(f);
+        spy_.watch(f, fake_);
+        action(f);
+        if (spy_.log != log) qWarning().noquote() << "logged:\n  " << spy_.log.join("\n   ");
+        QCOMPARE(spy_.log, log);
+        QCOMPARE(f.cursor().shape(), Qt::ArrowCursor);
     }
 };
 

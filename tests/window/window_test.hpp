@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "window/form1.hpp"
@@ -28,11 +29,10 @@ inline const QString start_prompt = QStringLiteral(
     "Any updates will appear on my page first.");
 inline const QString word_prompt = QStringLiteral("Type in lower-case to auto-complete Velkish.");
 
-// The text a control shows, line breaks as LF.
+// The text a control shows; a multi-line box's line breaks are LF.
 inline QString shown(const QWidget* w) {
     if (auto* line = qobject_cast<const QLineEdit*>(w)) return line->text();
-    if (auto* box = qobject_cast<const QPlainTextEdit*>(w))
-        return box->toPlainText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (auto* box = qobject_cast<const QPlainTextEdit*>(w)) return box->toPlainText();
     if (auto* label = qobject_cast<const QLabel*>(w)) return label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) return button->text();
     return {};
@@ -51,6 +51,9 @@ struct FakeDesktop {
     QString answer = QStringLiteral("Pete");
     bool open_works = true;
     int quits = 0;
+    // Told of each message ("message " and its text) and question ("asked "
+    // and its title) as it comes, for a test that logs them among other events.
+    std::function<void(const QString&)> heard = [](const QString&) {};
 
     Desktop desktop() {
         return {
@@ -58,9 +61,13 @@ struct FakeDesktop {
                 opened << url.toString();
                 return open_works;
             },
-            [this](QWidget*, const QString& text) { messages << text; },
+            [this](QWidget*, const QString& text) {
+                messages << text;
+                heard("message " + text);
+            },
             [this](QWidget*, const QString& title, const QString& prompt) {
                 prompts << title + "|" + prompt;
+                heard("asked " + title);
                 return answer;
             },
             [this] { ++quits; },
