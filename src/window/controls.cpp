@@ -24,6 +24,14 @@ bool is_line_break(QChar c) {
     return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
 }
 
+// A multi-line box's document takes the two characters that mark the start and
+// the end of a frame (U+FDD0, U+FDD1) for line breaks too: it splits its text
+// there as at CR, LF and the paragraph separator.
+constexpr char16_t kFrameStart = 0xFDD0, kFrameEnd = 0xFDD1;
+bool becomes_line_break(QChar c) {
+    return is_line_break(c) || c == kFrameStart || c == kFrameEnd;
+}
+
 bool is_white(QChar c) { return c == u' ' || c == u'\t' || is_line_break(c); }
 
 // Whether a key's text types a character: one that is not a control
@@ -37,13 +45,15 @@ bool types_a_character(QStringView text) {
 }
 
 // Whether one of the kStretch characters at `units` may be a line break: a
-// control character up to CR, or a paragraph or line separator. All are
-// tested, with no early exit, so that the compiler tests many at a time.
+// control character up to CR, a paragraph or line separator, or a frame's start
+// or end. All are tested, with no early exit, so that the compiler tests many
+// at a time.
 constexpr qsizetype kStretch = 32;
 bool may_hold_line_break(const char16_t* units) {
     unsigned any = 0;
     for (qsizetype i = 0; i < kStretch; ++i)
-        any |= (units[i] <= u'\r') | ((units[i] | 1u) == QChar::ParagraphSeparator);
+        any |= (units[i] <= u'\r') | ((units[i] | 1u) == QChar::ParagraphSeparator) |
+               ((units[i] | 1u) == kFrameEnd);
     return any != 0;
 }
 
@@ -59,7 +69,8 @@ struct BoxCharacter {
 BoxCharacter box_character(QStringView text, qsizetype at) {
     const QChar c = text[at];
     const bool next = at + 1 < text.size();
-    if (is_line_break(c)) return {c == u'\r' && next && text[at + 1] == u'\n' ? 2 : 1, 2, true};
+    if (becomes_line_break(c))
+        return {c == u'\r' && next && text[at + 1] == u'\n' ? 2 : 1, 2, true};
     return {c.isHighSurrogate() && next && text[at + 1].isLowSurrogate() ? 2 : 1, 1, false};
 }
 
@@ -99,7 +110,7 @@ QString with_crlf(QStringView text) {
             continue;
         }
         for (const qsizetype end = std::min(at + kStretch, text.size()); at < end; ++at) {
-            if (!is_line_break(text[at])) continue;
+            if (!becomes_line_break(text[at])) continue;
             out.append(text.mid(run, at - run)).append(u"\r\n");
             if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
             run = at + 1;

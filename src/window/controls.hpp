@@ -18,10 +18,11 @@
 namespace velkish {
 
 // A multi-line text box whose text, as the program reads and writes it, has
-// every line break as CR LF. Typing, pasting and dropping are held to the
-// maximum length in characters of that text, so a line break counts as two (a
-// paste is cut at the limit, never inside a line break); what the program
-// writes is not limited. Ctrl+Enter types a line break too.
+// every line break as CR LF. Typing, pasting, dropping and input methods are
+// held to the maximum length in characters of that text, so a line break, and
+// any character that the box turns into one, counts as two (a paste is cut at
+// the limit, never inside a line break); what the program writes is not
+// limited. Ctrl+Enter types a line break too.
 class MultiLineBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -145,8 +146,10 @@ private:
     QColor border_;
 };
 
-// `text` with every line break as CR LF: CR LF, a bare CR, a bare LF and the
-// paragraph and line separators of a Qt text are each one line break.
+// `text` with every line break as CR LF: CR LF, a bare CR, a bare LF, the
+// paragraph and line separators of a Qt text and the frame marks U+FDD0 and
+// U+FDD1, which a multi-line box's document takes for line breaks, are each
+// one line break. A box that is given `text` reads back with_crlf(text).
 QString with_crlf(QStringView text);
 
 // `text` with every line break (CR LF, a bare CR or LF) as LF.
@@ -173,7 +176,7 @@ qsizetype character_count(QStringView text);
 QString first_characters(const QString& text, qsizetype characters);
 
 // The number of characters of a text with its line breaks as CR LF: a line
-// break (CR LF, a bare CR or LF, a Qt paragraph or line separator) counts two.
+// break (each of those of with_crlf) counts two.
 qsizetype crlf_length(QStringView text);
 
 // The start and end (UTF-16 offsets) of the run of characters around the

@@ -148,15 +148,25 @@ private slots:
     }
 
     // Both large boxes hold at most 30,000 characters as the program reads
-    // them, a line break being CR LF: it counts as two, typed or pasted.
+    // them, a line break being CR LF: it counts as two, typed, pasted, dropped
+    // or committed by an input method, whatever character the box turns into
+    // it (its document breaks the line at U+FDD0 and U+FDD1 too).
     void aLineBreakIsTwoCharactersOfTheLimit_data() {
         QTest::addColumn<int>("index");
-        QTest::newRow("input box") << 2;
-        QTest::newRow("output box") << 1;
+        QTest::addColumn<QString>("lineBreak");  // as it is put in
+        QTest::newRow("input box, CR LF") << 2 << "\r\n";
+        QTest::newRow("output box, CR LF") << 1 << "\r\n";
+        QTest::newRow("input box, bare CR") << 2 << "\r";
+        QTest::newRow("input box, line separator") << 2 << "\u2028";
+        QTest::newRow("input box, paragraph separator") << 2 << "\u2029";
+        QTest::newRow("input box, U+FDD0") << 2 << "\ufdd0";
+        QTest::newRow("output box, U+FDD0") << 1 << "\ufdd0";
+        QTest::newRow("input box, U+FDD1") << 2 << "\ufdd1";
     }
 
     void aLineBreakIsTwoCharactersOfTheLimit() {
         QFETCH(int, index);
+        QFETCH(QString, lineBreak);
         Form1& f = open();
         MultiLineBox* box = f.TxtString[index];
         box->setFocus();
@@ -165,10 +175,12 @@ private slots:
             QApplication::clipboard()->setText(text);
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         };
-        const auto ab_lines = [](const char* line, int count) { return QString(line).repeated(count); };
+        const auto ab_lines = [](const QString& line, int count) { return line.repeated(count); };
         const QString emoji = QStringLiteral("\U0001F600");
 
-        paste_over_all(ab_lines("ab\r\n", 12000));
+        paste_over_all(lineBreak.repeated(30000));
+        QCOMPARE(box->text(), QString("\r\n").repeated(15000));
+        paste_over_all(ab_lines("ab" + lineBreak, 12000));
         QCOMPARE(box->text(), ab_lines("ab\r\n", 7500));
         paste_over_all(ab_lines("a\n", 12000));
         QCOMPARE(box->text(), ab_lines("a\r\n", 10000));
@@ -192,9 +204,9 @@ private slots:
 
         // One short of the limit there is no room for a line break, nor half of one.
         const QString a = QString(29998, 'a');
-        paste_over_all(a + "b\r\nc");
+        paste_over_all(a + "b" + lineBreak + "c");
         QCOMPARE(box->text(), a + "b");
-        QApplication::clipboard()->setText("\r\n");
+        QApplication::clipboard()->setText(lineBreak);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
@@ -206,6 +218,40 @@ private slots:
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(box->text(), a + "\r\n");
+
+        // The line break dropped, committed by an input method or, where the
+        // box types it, typed: one short it stays out, two short it goes in.
+        const auto put_in = [&](const QString& way) {
+            if (way == "drop") {
+                QMimeData dragged;
+                dragged.setText(lineBreak);
+                const QPoint end = box->viewport()->rect().bottomRight();
+                QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+                QApplication::sendEvent(box->viewport(), &enter);
+                QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+                QApplication::sendEvent(box->viewport(), &drop);
+            } else if (way == "input method") {
+                QInputMethodEvent commit;
+                commit.setCommitString(lineBreak);
+                QApplication::sendEvent(box, &commit);
+            } else {
+                type(box, lineBreak);
+            }
+        };
+        QStringList ways = {"drop", "input method"};
+        if (lineBreak.size() == 1 && lineBreak[0].isPrint()) ways << "typed";
+        // Short lines, so that each key lays out only the last one.
+        const QString lines = ab_lines(QString(98, 'a') + "\r\n", 299) + QString(98, 'a');
+        paste_over_all(lines + "b");
+        for (const QString& way : ways) {
+            put_in(way);
+            QVERIFY2(box->text() == lines + "b", qPrintable(way));
+            QTest::keyClick(box, Qt::Key_Backspace);
+            put_in(way);
+            QVERIFY2(box->text() == lines + "\r\n", qPrintable(way));
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClick(box, Qt::Key_B);
+        }
     }
 
     // With nothing on the clipboard a paste changes nothing, in every box. An
