@@ -88,6 +88,15 @@ qsizetype fitting_units(QStringView text, qsizetype room) {
     return units;
 }
 
+// A drop that a box's limit cuts is taken as a copy, so that the text the box
+// did not take stays where it was dragged from: a move would delete it there.
+// A drop that cannot be a copy is refused (false), and nothing goes in.
+bool take_as_copy(QDropEvent* event) {
+    if (event->possibleActions() & Qt::CopyAction) return true;
+    event->ignore();
+    return false;
+}
+
 }  // namespace
 
 qsizetype character_count(QStringView text) {
@@ -218,6 +227,24 @@ void MultiLineBox::insertFromMimeData(const QMimeData* source) {
     ensureCursorVisible();
 }
 
+// A drop from elsewhere goes in at the point of the drop, beside the selection;
+// text dragged within the box (from its viewport) is only moved or, copied,
+// held by the limit.
+void MultiLineBox::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    const bool within = event->source() == viewport() || event->source() == this;
+    if (max_length_ <= 0 || within || !data || !data->hasText()) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    const QString text = with_lf(data->text());
+    const qsizetype room = std::max<qsizetype>(0, max_length_ - crlf_length(toPlainText()));
+    const bool whole = fitting_units(text, room) == text.size();
+    if (!whole && !take_as_copy(event)) return;
+    QPlainTextEdit::dropEvent(event);
+    if (!whole) event->setDropAction(Qt::CopyAction);
+}
+
 void MultiLineBox::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
     if (crlf_length(commit) > room()) {
@@ -299,12 +326,15 @@ void LineBox::dropEvent(QDropEvent* event) {
         QLineEdit::dropEvent(event);
         return;
     }
+    const QString text = event->mimeData()->text();
     QMimeData cut;
-    cut.setText(first_characters(event->mimeData()->text(), room(false)));
+    cut.setText(first_characters(text, room(false)));
+    const bool whole = cut.text().size() == text.size();
+    if (!whole && !take_as_copy(event)) return;
     QDropEvent within(event->position(), event->possibleActions(), &cut, event->buttons(),
                       event->modifiers());
     QLineEdit::dropEvent(&within);
-    event->setDropAction(within.dropAction());
+    event->setDropAction(whole ? within.dropAction() : Qt::CopyAction);
     event->setAccepted(within.isAccepted());
 }
 

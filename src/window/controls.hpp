@@ -22,7 +22,8 @@ namespace velkish {
 // held to the maximum length in characters of that text, so a line break, and
 // any character that the box turns into one, counts as two (a paste is cut at
 // the limit, never inside a line break); what the program writes is not
-// limited. Ctrl+Enter types a line break too.
+// limited. A drop that the limit cuts is taken as a copy: its source keeps
+// its text. Ctrl+Enter types a line break too.
 class MultiLineBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -43,6 +44,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
@@ -56,7 +58,8 @@ private:
 // selects the run between white space around the double-clicked point.
 // With an input limit, what the user types, pastes, drops or commits through
 // an input method is held to that many characters: a paste is cut there,
-// never inside a character. What the program writes is not limited.
+// never inside a character, and a drop that is cut is taken as a copy, so
+// that its source keeps its text. What the program writes is not limited.
 class LineBox : public QLineEdit {
     Q_OBJECT
 public:

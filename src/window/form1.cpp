@@ -321,11 +321,12 @@ void Form1::build_controls() {
     txtList = line(6840, 1800, 1215, 285);
     txtList->hide();
     // Words and lists of any length: no box of the word lookup has a limit of
-    // its own. A word box holds one word, so what the user puts into it is
-    // held to the 32,767 characters a text keeps while the program rewrites it.
+    // its own. The word box holds one word and the meaning and origin boxes
+    // one answer each, so what the user puts into them is held to the 32,767
+    // characters a text keeps while the program rewrites it.
     for (QLineEdit* box : {txtSingle_Word, txtMeaning, txtOrigin, txtDelim, txtList})
         box->setMaxLength(std::numeric_limits<int>::max());
-    txtSingle_Word->setInputLimit(kWordLimit);
+    for (LineBox* box : {txtSingle_Word, txtMeaning, txtOrigin}) box->setInputLimit(kWordLimit);
 
     // Tab order as designed; labels and hidden boxes never take the focus.
     QWidget* order[] = {txtSingle_Word, txtMeaning, txtOrigin, TxtString[2], cmdChange, Option1,

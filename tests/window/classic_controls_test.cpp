@@ -219,17 +219,25 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(box->text(), a + "\r\n");
 
-        // The line break dropped, committed by an input method or, where the
-        // box types it, typed: one short it stays out, two short it goes in.
+        // The line break dropped, moved from elsewhere, committed by an input
+        // method or, where the box types it, typed: one short it stays out
+        // (and a move is taken as a copy), two short it goes in.
+        Qt::DropAction drop_action = Qt::IgnoreAction;  // as the drag's source learns it
         const auto put_in = [&](const QString& way) {
-            if (way == "drop") {
+            if (way.endsWith("drop")) {
+                // A drag from a text box offers a copy and a move; Shift asks for the move.
+                const bool move = way == "move drop";
+                const Qt::DropActions actions =
+                    move ? Qt::CopyAction | Qt::MoveAction : Qt::CopyAction;
+                const Qt::KeyboardModifiers modifiers = move ? Qt::ShiftModifier : Qt::NoModifier;
                 QMimeData dragged;
                 dragged.setText(lineBreak);
                 const QPoint end = box->viewport()->rect().bottomRight();
-                QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+                QDragEnterEvent enter(end, actions, &dragged, Qt::LeftButton, modifiers);
                 QApplication::sendEvent(box->viewport(), &enter);
-                QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+                QDropEvent drop(end, actions, &dragged, Qt::LeftButton, modifiers);
                 QApplication::sendEvent(box->viewport(), &drop);
+                drop_action = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
             } else if (way == "input method") {
                 QInputMethodEvent commit;
                 commit.setCommitString(lineBreak);
@@ -238,7 +246,7 @@ private slots:
                 type(box, lineBreak);
             }
         };
-        QStringList ways = {"drop", "input method"};
+        QStringList ways = {"drop", "move drop", "input method"};
         if (lineBreak.size() == 1 && lineBreak[0].isPrint()) ways << "typed";
         // Short lines, so that each key lays out only the last one.
         const QString lines = ab_lines(QString(98, 'a') + "\r\n", 299) + QString(98, 'a');
@@ -246,9 +254,11 @@ private slots:
         for (const QString& way : ways) {
             put_in(way);
             QVERIFY2(box->text() == lines + "b", qPrintable(way));
+            if (way == "move drop") QVERIFY(drop_action != Qt::MoveAction);
             QTest::keyClick(box, Qt::Key_Backspace);
             put_in(way);
             QVERIFY2(box->text() == lines + "\r\n", qPrintable(way));
+            if (way == "move drop") QCOMPARE(drop_action, Qt::MoveAction);
             QTest::keyClick(box, Qt::Key_Backspace);
             QTest::keyClick(box, Qt::Key_B);
         }
@@ -270,22 +280,37 @@ private slots:
         QCOMPARE(f.txtSingle_Word->text(), QString());
     }
 
-    // The word box holds what the user puts into it to 32,767 characters: a
-    // paste is cut there, never inside a character, by every way in.
+    // The word box, the meaning box and the origin box hold what the user puts
+    // into them to 32,767 characters: a paste is cut there, never inside a
+    // character, by every way in. A drop that is cut is taken as a copy, so
+    // that a move leaves what did not fit where it was dragged from.
     void theWordBoxHoldsOneWord_data() {
+        QTest::addColumn<QString>("box_name");
         QTest::addColumn<QString>("way");
-        QTest::newRow("Ctrl+V") << "ctrl+v";
-        QTest::newRow("Shift+Insert") << "shift+insert";
-        QTest::newRow("the menu's Paste") << "menu";
-        QTest::newRow("an input method") << "input method";
-        QTest::newRow("a drop from elsewhere") << "drop";
+        const struct {
+            const char* name;
+            const char* way;
+        } ways[] = {{"Ctrl+V", "ctrl+v"},
+                    {"Shift+Insert", "shift+insert"},
+                    {"the menu's Paste", "menu"},
+                    {"an input method", "input method"},
+                    {"a drop from elsewhere", "drop"},
+                    {"a move from elsewhere", "move drop"}};
+        for (const char* box : {"word", "meaning", "origin"})
+            for (const auto& way : ways)
+                QTest::addRow("%s box, %s", box, way.name) << QString(box) << QString(way.way);
     }
 
     void theWordBoxHoldsOneWord() {
+        QFETCH(QString, box_name);
         QFETCH(QString, way);
         Form1& f = open();
-        LineBox* box = f.txtSingle_Word;
+        LineBox* box = box_name == "word"      ? f.txtSingle_Word
+                       : box_name == "meaning" ? f.txtMeaning
+                                               : f.txtOrigin;
         box->setFocus();
+        const bool drops = way.endsWith("drop");
+        Qt::DropAction drop_action = Qt::IgnoreAction;  // as the drag's source learns it
         const auto paste = [&](const QString& text) {
             QApplication::clipboard()->setText(text);
             if (way == "ctrl+v") {
@@ -301,33 +326,67 @@ private slots:
                 for (QAction* action : popup->actions())
                     if (action->text().startsWith("&Paste")) action->trigger();
                 popup->close();
-            } else if (way == "drop") {
+            } else if (drops) {
+                // A drag from a text box offers a copy and a move; Shift asks for the move.
+                const bool move = way == "move drop";
+                const Qt::DropActions actions =
+                    move ? Qt::CopyAction | Qt::MoveAction : Qt::CopyAction;
+                const Qt::KeyboardModifiers modifiers = move ? Qt::ShiftModifier : Qt::NoModifier;
                 QMimeData dragged;
                 dragged.setText(text);
                 const QPoint end(box->width() - 2, box->height() / 2);
-                QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+                QDragEnterEvent enter(end, actions, &dragged, Qt::LeftButton, modifiers);
                 QApplication::sendEvent(box, &enter);
-                QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+                QDropEvent drop(end, actions, &dragged, Qt::LeftButton, modifiers);
+                QCOMPARE(drop.proposedAction(), move ? Qt::MoveAction : Qt::CopyAction);
                 QApplication::sendEvent(box, &drop);
+                drop_action = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
             } else {
                 QInputMethodEvent commit;
                 commit.setCommitString(text);
                 QApplication::sendEvent(box, &commit);
             }
         };
+        // A drop that was cut: its source keeps its text.
+        const auto kept_at_source = [&] { return !drops || drop_action != Qt::MoveAction; };
         const QString emoji = QStringLiteral("\U0001F600");
         box->clear();
         paste(QString(40000, 'a'));
         QCOMPARE(box->text(), QString(32767, 'a'));
+        QVERIFY(kept_at_source());
         QTest::keyClick(box, Qt::Key_B);
         type(box, emoji);
         QCOMPARE(box->text(), QString(32767, 'a'));
+
+        // Full, with all of it selected: a paste takes the selection's place, as
+        // a typed key does; a drop goes in beside the selection, where there is no room.
+        box->selectAll();
+        paste("droog");
+        QCOMPARE(box->text(), drops ? QString(32767, 'a') : QStringLiteral("droog"));
+        QVERIFY(kept_at_source());
+        box->setText(QString(32767, 'a'));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Z);
+        QCOMPARE(box->text(), QStringLiteral("z"));
 
         // One place left: the emoji goes in whole, wherever a drop puts it, and nothing after it.
         box->setText(QString(32766, 'a'));
         paste(emoji + "b" + QString(10000, 'c'));
         QCOMPARE(box->text().count(emoji), 1);
         QCOMPARE(QString(box->text()).remove(emoji), QString(32766, 'a'));
+        QVERIFY(kept_at_source());
+        // Typed, too, it goes in whole, and then nothing more.
+        box->setText(QString(32766, 'a'));
+        type(box, emoji);
+        type(box, emoji);
+        QCOMPARE(box->text(), QString(32766, 'a') + emoji);
+
+        // What fits goes in whole, and a move that fits stays a move.
+        box->setText(QString(32757, 'a'));
+        paste("droogdroog");
+        QCOMPARE(box->text().size(), 32767);
+        QCOMPARE(QString(box->text()).remove("droogdroog"), QString(32757, 'a'));
+        if (way == "move drop") QCOMPARE(drop_action, Qt::MoveAction);
 
         // What the program writes is not cut.
         box->setText(QString(40000, 'd'));
