@@ -120,7 +120,8 @@ private:
     void set_word_box_state(const WordBoxState& state);
 
     Desktop desktop_;
-    // Word box: the keys down, by native scan code (or key where there is none).
+    // Word box: the keys down, by native scan code (or key where there is none),
+    // since the box last took the focus.
     struct KeyDown {
         int code;      // its key code
         bool chord;    // pressed with Ctrl or Alt

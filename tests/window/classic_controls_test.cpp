@@ -692,6 +692,59 @@ private slots:
         QCOMPARE(f.txtSingle_Word->selectedText(), "b" + letter);
     }
 
+    // A release in the word box of a key it did not see go down (pressed in
+    // another control, or pressed in the box before it lost the focus): with
+    // Alt or Ctrl held it completes nothing, without them it completes as a
+    // typed key.
+    void aKeyReleasedInTheWordBoxAfterTheFocusMoved_data() {
+        QTest::addColumn<bool>("pressedInTheBox");  // before the focus left it
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("after");
+        const int alt = Qt::AltModifier, ctrl = Qt::ControlModifier, none = Qt::NoModifier;
+        QTest::newRow("Alt+F4 pressed elsewhere") << false << int(Qt::Key_F4) << alt << ""
+                                                  << "dro";
+        QTest::newRow("Ctrl+O pressed elsewhere") << false << int(Qt::Key_O) << ctrl << "\x0f"
+                                                  << "dro";
+        QTest::newRow("O pressed elsewhere") << false << int(Qt::Key_O) << none << "o" << "droog";
+        QTest::newRow("F2 pressed elsewhere") << false << int(Qt::Key_F2) << none << "" << "droog";
+        QTest::newRow("Alt+F4 pressed in the box") << true << int(Qt::Key_F4) << alt << "" << "dro";
+        QTest::newRow("Ctrl+A pressed in the box") << true << int(Qt::Key_A) << ctrl << "\x01"
+                                                   << "dro";
+    }
+
+    void aKeyReleasedInTheWordBoxAfterTheFocusMoved() {
+        QFETCH(bool, pressedInTheBox);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, keyText);
+        QFETCH(QString, after);
+        Form1& f = open();
+        LineBox* box = f.txtSingle_Word;
+        box->setFocus();
+        box->setText("d");
+        QTest::keyClick(box, Qt::Key_Backspace);  // loads the d list
+        const auto send = [&](QWidget* to, QEvent::Type type) {
+            QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), keyText);
+            QApplication::sendEvent(to, &event);
+        };
+        // Down in the box while it read "d", then let go in the input box.
+        if (pressedInTheBox) {
+            box->setText("d");
+            send(box, QEvent::KeyPress);
+        }
+        f.TxtString[2]->setFocus();
+        if (!pressedInTheBox) send(f.TxtString[2], QEvent::KeyPress);
+        send(f.TxtString[2], QEvent::KeyRelease);
+        // Pressed again elsewhere; the box has the focus back when it is let go.
+        send(f.TxtString[2], QEvent::KeyPress);
+        box->setFocus();
+        box->setText("dro");
+        send(box, QEvent::KeyRelease);
+        QCOMPARE(box->text(), after);
+    }
+
     // A character beyond U+FFFF before the caret is one character of the
     // completion and two UTF-16 units of the box.
     void lettersCompleteAfterACharacterBeyondU_FFFF() {
