@@ -760,6 +760,14 @@ private slots:
         QTest::keyClick(f.txtSingle_Word, Qt::Key_F2);
         QCOMPARE(f.txtSingle_Word->text(), "b" + grin + "ab");
         QCOMPARE(f.txtSingle_Word->selectedText(), QStringLiteral("b"));
+
+        // A selection that holds one is as many characters: a key typed over it replaces it alone.
+        f.txtSingle_Word->setText(grin + "ab");
+        f.txtSingle_Word->home(false);
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(f.txtSingle_Word->selectedText(), grin);
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_Z);
+        QCOMPARE(f.txtSingle_Word->text(), QStringLiteral("zab"));
     }
 
     void windowCarriesTheIcon() {
