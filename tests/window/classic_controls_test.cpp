@@ -41,6 +41,24 @@ void type(QWidget* widget, const QString& character) {
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(0), character, Qt::NoModifier);
 }
 
+// Drops `text` at `at` in `target` as a drag from another program or box does
+// that offers those actions: a text box offers a copy and a move, and Shift
+// asks for the move. Returns the action that the drag's source then learns,
+// IgnoreAction for a refused drop.
+constexpr Qt::DropActions kCopy = Qt::CopyAction, kCopyOrMove = Qt::CopyAction | Qt::MoveAction;
+Qt::DropAction drop_text(QWidget* target, QPoint at, const QString& text,
+                         Qt::DropActions actions) {
+    const Qt::KeyboardModifiers modifiers =
+        actions & Qt::MoveAction ? Qt::ShiftModifier : Qt::NoModifier;
+    QMimeData dragged;
+    dragged.setText(text);
+    QDragEnterEvent enter(at, actions, &dragged, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, actions, &dragged, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
 // Sends a key the way an X server may hand over a key mapped only while it
 // is down: the press names the key, the release has only its scan code.
 void key_with_native_code(QWidget* box, Qt::Key key, const QString& text, int release_key,
@@ -225,19 +243,8 @@ private slots:
         Qt::DropAction drop_action = Qt::IgnoreAction;  // as the drag's source learns it
         const auto put_in = [&](const QString& way) {
             if (way.endsWith("drop")) {
-                // A drag from a text box offers a copy and a move; Shift asks for the move.
-                const bool move = way == "move drop";
-                const Qt::DropActions actions =
-                    move ? Qt::CopyAction | Qt::MoveAction : Qt::CopyAction;
-                const Qt::KeyboardModifiers modifiers = move ? Qt::ShiftModifier : Qt::NoModifier;
-                QMimeData dragged;
-                dragged.setText(lineBreak);
-                const QPoint end = box->viewport()->rect().bottomRight();
-                QDragEnterEvent enter(end, actions, &dragged, Qt::LeftButton, modifiers);
-                QApplication::sendEvent(box->viewport(), &enter);
-                QDropEvent drop(end, actions, &dragged, Qt::LeftButton, modifiers);
-                QApplication::sendEvent(box->viewport(), &drop);
-                drop_action = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+                drop_action = drop_text(box->viewport(), box->viewport()->rect().bottomRight(),
+                                        lineBreak, way == "move drop" ? kCopyOrMove : kCopy);
             } else if (way == "input method") {
                 QInputMethodEvent commit;
                 commit.setCommitString(lineBreak);
@@ -327,20 +334,8 @@ private slots:
                     if (action->text().startsWith("&Paste")) action->trigger();
                 popup->close();
             } else if (drops) {
-                // A drag from a text box offers a copy and a move; Shift asks for the move.
-                const bool move = way == "move drop";
-                const Qt::DropActions actions =
-                    move ? Qt::CopyAction | Qt::MoveAction : Qt::CopyAction;
-                const Qt::KeyboardModifiers modifiers = move ? Qt::ShiftModifier : Qt::NoModifier;
-                QMimeData dragged;
-                dragged.setText(text);
-                const QPoint end(box->width() - 2, box->height() / 2);
-                QDragEnterEvent enter(end, actions, &dragged, Qt::LeftButton, modifiers);
-                QApplication::sendEvent(box, &enter);
-                QDropEvent drop(end, actions, &dragged, Qt::LeftButton, modifiers);
-                QCOMPARE(drop.proposedAction(), move ? Qt::MoveAction : Qt::CopyAction);
-                QApplication::sendEvent(box, &drop);
-                drop_action = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+                drop_action = drop_text(box, QPoint(box->width() - 2, box->height() / 2), text,
+                                        way == "move drop" ? kCopyOrMove : kCopy);
             } else {
                 QInputMethodEvent commit;
                 commit.setCommitString(text);
@@ -386,7 +381,14 @@ private slots:
         paste("droogdroog");
         QCOMPARE(box->text().size(), 32767);
         QCOMPARE(QString(box->text()).remove("droogdroog"), QString(32757, 'a'));
-        if (way == "move drop") QCOMPARE(drop_action, Qt::MoveAction);
+        if (way == "move drop") {
+            QCOMPARE(drop_action, Qt::MoveAction);
+            // A drag that offers only a move, and would be cut, is refused.
+            box->setText(QString(32766, 'a'));
+            const QPoint start(2, box->height() / 2);
+            QCOMPARE(drop_text(box, start, "droog", Qt::MoveAction), Qt::IgnoreAction);
+            QCOMPARE(box->text(), QString(32766, 'a'));
+        }
 
         // What the program writes is not cut.
         box->setText(QString(40000, 'd'));
