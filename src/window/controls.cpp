@@ -90,12 +90,8 @@ qsizetype fitting_units(QStringView text, qsizetype room) {
 
 // A drop that a box's limit cuts is taken as a copy, so that the text the box
 // did not take stays where it was dragged from: a move would delete it there.
-// A drop that cannot be a copy is refused (false), and nothing goes in.
-bool take_as_copy(QDropEvent* event) {
-    if (event->possibleActions() & Qt::CopyAction) return true;
-    event->ignore();
-    return false;
-}
+// A drop that cannot be a copy is refused, and nothing goes in.
+bool can_be_copy(const QDropEvent* event) { return event->possibleActions() & Qt::CopyAction; }
 
 }  // namespace
 
@@ -240,7 +236,12 @@ void MultiLineBox::dropEvent(QDropEvent* event) {
     const QString text = with_lf(data->text());
     const qsizetype room = std::max<qsizetype>(0, max_length_ - crlf_length(toPlainText()));
     const bool whole = fitting_units(text, room) == text.size();
-    if (!whole && !take_as_copy(event)) return;
+    if (!whole && !can_be_copy(event)) {
+        QDragLeaveEvent leave;  // the drop caret goes, as when the drag leaves
+        QPlainTextEdit::dragLeaveEvent(&leave);
+        event->ignore();
+        return;
+    }
     QPlainTextEdit::dropEvent(event);
     if (!whole) event->setDropAction(Qt::CopyAction);
 }
@@ -330,7 +331,12 @@ void LineBox::dropEvent(QDropEvent* event) {
     QMimeData cut;
     cut.setText(first_characters(text, room(false)));
     const bool whole = cut.text().size() == text.size();
-    if (!whole && !take_as_copy(event)) return;
+    if (!whole && !can_be_copy(event)) {
+        QDragLeaveEvent leave;  // the drop caret goes, as when the drag leaves
+        QLineEdit::dragLeaveEvent(&leave);
+        event->ignore();
+        return;
+    }
     QDropEvent within(event->position(), event->possibleActions(), &cut, event->buttons(),
                       event->modifiers());
     QLineEdit::dropEvent(&within);

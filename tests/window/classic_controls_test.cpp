@@ -261,7 +261,14 @@ private slots:
         for (const QString& way : ways) {
             put_in(way);
             QVERIFY2(box->text() == lines + "b", qPrintable(way));
-            if (way == "move drop") QVERIFY(drop_action != Qt::MoveAction);
+            if (way == "move drop") {
+                QVERIFY(drop_action != Qt::MoveAction);
+                // A drag that offers only a move, and would be cut, is refused.
+                const QPoint end = box->viewport()->rect().bottomRight();
+                QCOMPARE(drop_text(box->viewport(), end, lineBreak, Qt::MoveAction),
+                         Qt::IgnoreAction);
+                QCOMPARE(box->text(), lines + "b");
+            }
             QTest::keyClick(box, Qt::Key_Backspace);
             put_in(way);
             QVERIFY2(box->text() == lines + "\r\n", qPrintable(way));
