@@ -6,16 +6,18 @@
 // click's, its counters the floor's time and the ratio. Both are painted as
 // the event loop paints after a change: the events that the change posted
 // (layout, then the paint of what changed) are sent at once. The narrator
-// question is answered at once, after the window has been painted with the
-// spaced buffer, as it is while the question is up. The click is also timed
-// with a repaint() of the whole window, every control painted afresh. Qt runs
-// offscreen unless QT_QPA_PLATFORM says otherwise. The binary ends with a
-// table of the medians.
+// question is the program's own dialog, inside the timed click: the window is
+// painted with the spaced buffer, as it is while the question is up, and the
+// dialog is built, shown and painted, then answered and closed; the dialog's
+// time is also a counter of its own. The click is also timed with a repaint() of the
+// whole window, every control painted afresh. Qt runs offscreen unless
+// QT_QPA_PLATFORM says otherwise. The binary ends with a table of the medians.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QInputDialog>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -77,21 +79,54 @@ std::string answer(std::string_view, std::string_view) { return kName.toStdStrin
 // Lays out and paints what changed, as the event loop does next.
 void paint_pending() { QCoreApplication::sendPostedEvents(); }
 
-// A desktop whose question paints the window, as its dialog's event loop
-// does, and is answered at once.
-Desktop quiet_desktop() {
-    return {[](const QUrl&) { return true; }, [](QWidget*, const QString&) {},
-            [](QWidget*, const QString&, const QString&) {
-                paint_pending();
-                return kName;
-            },
-            [] {}};
-}
-
 using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Answers a question's dialog as a user would once it has come up: when the
+// dialog has been painted, the answer is put in and the dialog accepted, from
+// its own event loop.
+class Answerer : public QObject {
+public:
+    Answerer() { QCoreApplication::instance()->installEventFilter(this); }
+    int answered = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QInputDialog*>(watched);
+        if (event->type() != QEvent::Paint || !dialog || answering_) return false;
+        answering_ = true;
+        QMetaObject::invokeMethod(
+            dialog,
+            [this, dialog] {
+                dialog->setTextValue(kName);
+                dialog->accept();
+                answering_ = false;
+                ++answered;
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    bool answering_ = false;
+};
+
+// A desktop that asks the narrator question with the program's own dialog
+// and adds the dialog's time to `seconds`. The window behind it is painted
+// with the spaced buffer first, as the dialog's event loop would paint it.
+Desktop quiet_desktop(double& seconds) {
+    return {[](const QUrl&) { return true; }, [](QWidget*, const QString&) {},
+            [&seconds](QWidget* parent, const QString& title, const QString& prompt) {
+                paint_pending();
+                const Clock::time_point asked = Clock::now();
+                const QString name = Desktop::system().ask_text(parent, title, prompt);
+                seconds += seconds_since(asked);
+                return name;
+            },
+            [] {}};
 }
 
 // A click of "Translate" on the text in the input box, each time with the
@@ -99,7 +134,9 @@ double seconds_since(Clock::time_point start) {
 // far as it changed or whole. Then the floor: translate() of the same text,
 // one setPlainText of its translation, its paint.
 void click(benchmark::State& state, const Case& c, bool whole) {
-    Form1 form(quiet_desktop());
+    Answerer answerer;
+    double question_seconds = 0;
+    Form1 form(quiet_desktop(question_seconds));
     form.show();
     if (c.direction == Direction::EnglishToVelkish) form.Option2->click();
     if (c.alex) form.Check1->click();
@@ -113,7 +150,10 @@ void click(benchmark::State& state, const Case& c, bool whole) {
         state.SkipWithError("a window is not exposed, so it would not paint");
     if (form.TxtString[1]->text() != qt(translate(c.text, c.direction, c.alex, answer)))
         state.SkipWithError("the output box does not hold translate()'s text");
+    if (answerer.answered != (c.alex ? 1 : 0))
+        state.SkipWithError("the narrator question's dialog was not painted and answered");
 
+    question_seconds = 0;
     double click_seconds = 0, floor_seconds = 0;
     for (auto _ : state) {
         const Clock::time_point clicked = Clock::now();
@@ -135,6 +175,8 @@ void click(benchmark::State& state, const Case& c, bool whole) {
     state.counters["floor_ms"] =
         benchmark::Counter(floor_seconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["x_floor"] = click_seconds / floor_seconds;
+    state.counters["question_ms"] =
+        benchmark::Counter(question_seconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 // The console output, then the medians (or single runs) in a table.
@@ -157,27 +199,51 @@ public:
                           whole.click_ms, whole.floor_ms, whole.ratio);
             out << line;
         }
+        // The narrator question's dialog, where it comes: its part of the click's time.
+        std::snprintf(line, sizeof line, "\n%-24s %9s   %15s\n", "narrator question",
+                      "click ms", "whole window ms");
+        out << line;
+        for (const std::string& name : names_) {
+            const Figures click = figures("click/" + name);
+            const Figures whole = figures("click_whole_window/" + name);
+            if (!(click.question_ms > 0) && !(whole.question_ms > 0)) continue;
+            std::snprintf(line, sizeof line, "%-24s %9.2f   %15.2f\n", name.c_str(),
+                          click.question_ms, whole.question_ms);
+            out << line;
+        }
     }
 
 private:
     struct Figures {
         double click_ms = __builtin_nan(""), floor_ms = __builtin_nan(""),
-               ratio = __builtin_nan("");  // NaN: the benchmark did not run
+               ratio = __builtin_nan(""),  // NaN: the benchmark did not run
+            question_ms = __builtin_nan("");
     };
 
     Figures figures(const std::string& name) const {
         const Run* run = kept(name);
         if (!run) return {};
-        return {seconds(name) * 1e3, run->counters.at("floor_ms"), run->counters.at("x_floor")};
+        return {seconds(name) * 1e3, run->counters.at("floor_ms"), run->counters.at("x_floor"),
+                run->counters.at("question_ms")};
     }
 
     std::vector<std::string> names_;
 };
 
+// The offscreen platform warns at every dialog shown that it passes no size
+// hints on, which says nothing of the click; every other message is shown.
+QtMessageHandler shown_messages = nullptr;
+void without_size_hint_warnings(QtMsgType type, const QMessageLogContext& context,
+                                const QString& message) {
+    if (message == QStringLiteral("This plugin does not support propagateSizeHints()")) return;
+    shown_messages(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    shown_messages = qInstallMessageHandler(without_size_hint_warnings);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

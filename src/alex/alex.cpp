@@ -42,11 +42,22 @@ const Pronoun* leading_pronoun(std::string_view buffer) {
     return nullptr;
 }
 
-// "There was me, that is |<name>|, and I ": the name as typed, its ends shielded
-// by the markers. Without a name the markers and the space before them are left
-// out ("There was me, that is, and I "): deleting two empty markers would leave
-// a spaced comma, which the end of the translation then closes up ("is,and").
-std::string opening_with(std::string_view name, const Pronoun& row) {
+// The name without the spaces and tabs at its ends, which would stand beside
+// the comma once the markers are deleted ("Bob ,and").
+std::string_view bare_name(std::string_view name) {
+    const std::size_t first = name.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return name.substr(first, name.find_last_not_of(" \t") - first + 1);
+}
+
+// "There was me, that is |<name>|, and I ": the name as typed but for the
+// spaces and tabs at its ends, its ends shielded by the markers. Without a
+// name (or with one of only spaces and tabs) the markers and the space before
+// them are left out ("There was me, that is, and I "): deleting two empty
+// markers would leave a spaced comma, which the end of the translation then
+// closes up ("is,and"), as it would a space at an end of the name.
+std::string opening_with(std::string_view typed, const Pronoun& row) {
+    const std::string_view name = bare_name(typed);
     std::string opening;
     if (name.empty()) {
         opening = kOpening.substr(0, kOpening.size() - 2);  // "There was me, that is"

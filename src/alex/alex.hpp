@@ -18,7 +18,8 @@ using AskName = std::function<std::string(std::string_view title, std::string_vi
 void alex_emu(std::string& buffer, const AskName& ask_name = {});
 
 // When the spaced buffer opens with the word "I", "Me" or "My", asks who is
-// speaking and puts the narrator's opening with that name in its place.
+// speaking and puts the narrator's opening with that name in its place, the
+// spaces and tabs at the name's ends left out.
 void narrator_opening(std::string& buffer, const AskName& ask_name = {});
 
 // Applies the narrator pairs, group by group, each with its replace function.

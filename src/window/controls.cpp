@@ -24,6 +24,14 @@ bool is_line_break(QChar c) {
     return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
 }
 
+// A multi-line box's document takes the two characters that mark the start and
+// the end of a frame (U+FDD0, U+FDD1) for line breaks too: it splits its text
+// there as at CR, LF and the paragraph separator.
+constexpr char16_t kFrameStart = 0xFDD0, kFrameEnd = 0xFDD1;
+bool becomes_line_break(QChar c) {
+    return is_line_break(c) || c == kFrameStart || c == kFrameEnd;
+}
+
 bool is_white(QChar c) { return c == u' ' || c == u'\t' || is_line_break(c); }
 
 // Whether a key's text types a character: one that is not a control
@@ -37,13 +45,15 @@ bool types_a_character(QStringView text) {
 }
 
 // Whether one of the kStretch characters at `units` may be a line break: a
-// control character up to CR, or a paragraph or line separator. All are
-// tested, with no early exit, so that the compiler tests many at a time.
+// control character up to CR, a paragraph or line separator, or a frame's start
+// or end. All are tested, with no early exit, so that the compiler tests many
+// at a time.
 constexpr qsizetype kStretch = 32;
 bool may_hold_line_break(const char16_t* units) {
     unsigned any = 0;
     for (qsizetype i = 0; i < kStretch; ++i)
-        any |= (units[i] <= u'\r') | ((units[i] | 1u) == QChar::ParagraphSeparator);
+        any |= (units[i] <= u'\r') | ((units[i] | 1u) == QChar::ParagraphSeparator) |
+               ((units[i] | 1u) == kFrameEnd);
     return any != 0;
 }
 
@@ -59,7 +69,8 @@ struct BoxCharacter {
 BoxCharacter box_character(QStringView text, qsizetype at) {
     const QChar c = text[at];
     const bool next = at + 1 < text.size();
-    if (is_line_break(c)) return {c == u'\r' && next && text[at + 1] == u'\n' ? 2 : 1, 2, true};
+    if (becomes_line_break(c))
+        return {c == u'\r' && next && text[at + 1] == u'\n' ? 2 : 1, 2, true};
     return {c.isHighSurrogate() && next && text[at + 1].isLowSurrogate() ? 2 : 1, 1, false};
 }
 
@@ -76,6 +87,11 @@ qsizetype fitting_units(QStringView text, qsizetype room) {
     }
     return units;
 }
+
+// A drop that a box's limit cuts is taken as a copy, so that the text the box
+// did not take stays where it was dragged from: a move would delete it there.
+// A drop that cannot be a copy is refused, and nothing goes in.
+bool can_be_copy(const QDropEvent* event) { return event->possibleActions() & Qt::CopyAction; }
 
 }  // namespace
 
@@ -99,7 +115,7 @@ QString with_crlf(QStringView text) {
             continue;
         }
         for (const qsizetype end = std::min(at + kStretch, text.size()); at < end; ++at) {
-            if (!is_line_break(text[at])) continue;
+            if (!becomes_line_break(text[at])) continue;
             out.append(text.mid(run, at - run)).append(u"\r\n");
             if (text[at] == u'\r' && at + 1 < text.size() && text[at + 1] == u'\n') ++at;
             run = at + 1;
@@ -207,6 +223,29 @@ void MultiLineBox::insertFromMimeData(const QMimeData* source) {
     ensureCursorVisible();
 }
 
+// A drop from elsewhere goes in at the point of the drop, beside the selection;
+// text dragged within the box (from its viewport) is only moved or, copied,
+// held by the limit.
+void MultiLineBox::dropEvent(QDropEvent* event) {
+    const QMimeData* data = event->mimeData();
+    const bool within = event->source() == viewport() || event->source() == this;
+    if (max_length_ <= 0 || within || !data || !data->hasText()) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    const QString text = with_lf(data->text());
+    const qsizetype room = std::max<qsizetype>(0, max_length_ - crlf_length(toPlainText()));
+    const bool whole = fitting_units(text, room) == text.size();
+    if (!whole && !can_be_copy(event)) {
+        QDragLeaveEvent leave;  // the drop caret goes, as when the drag leaves
+        QPlainTextEdit::dragLeaveEvent(&leave);
+        event->ignore();
+        return;
+    }
+    QPlainTextEdit::dropEvent(event);
+    if (!whole) event->setDropAction(Qt::CopyAction);
+}
+
 void MultiLineBox::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
     if (crlf_length(commit) > room()) {
@@ -288,12 +327,20 @@ void LineBox::dropEvent(QDropEvent* event) {
         QLineEdit::dropEvent(event);
         return;
     }
+    const QString text = event->mimeData()->text();
     QMimeData cut;
-    cut.setText(first_characters(event->mimeData()->text(), room(false)));
+    cut.setText(first_characters(text, room(false)));
+    const bool whole = cut.text().size() == text.size();
+    if (!whole && !can_be_copy(event)) {
+        QDragLeaveEvent leave;  // the drop caret goes, as when the drag leaves
+        QLineEdit::dragLeaveEvent(&leave);
+        event->ignore();
+        return;
+    }
     QDropEvent within(event->position(), event->possibleActions(), &cut, event->buttons(),
                       event->modifiers());
     QLineEdit::dropEvent(&within);
-    event->setDropAction(within.dropAction());
+    event->setDropAction(whole ? within.dropAction() : Qt::CopyAction);
     event->setAccepted(within.isAccepted());
 }
 

@@ -18,10 +18,12 @@
 namespace velkish {
 
 // A multi-line text box whose text, as the program reads and writes it, has
-// every line break as CR LF. Typing, pasting and dropping are held to the
-// maximum length in characters of that text, so a line break counts as two (a
-// paste is cut at the limit, never inside a line break); what the program
-// writes is not limited. Ctrl+Enter types a line break too.
+// every line break as CR LF. Typing, pasting, dropping and input methods are
+// held to the maximum length in characters of that text, so a line break, and
+// any character that the box turns into one, counts as two (a paste is cut at
+// the limit, never inside a line break); what the program writes is not
+// limited. A drop that the limit cuts is taken as a copy: its source keeps
+// its text. Ctrl+Enter types a line break too.
 class MultiLineBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -42,6 +44,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
@@ -55,7 +58,8 @@ private:
 // selects the run between white space around the double-clicked point.
 // With an input limit, what the user types, pastes, drops or commits through
 // an input method is held to that many characters: a paste is cut there,
-// never inside a character. What the program writes is not limited.
+// never inside a character, and a drop that is cut is taken as a copy, so
+// that its source keeps its text. What the program writes is not limited.
 class LineBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -145,8 +149,10 @@ private:
     QColor border_;
 };
 
-// `text` with every line break as CR LF: CR LF, a bare CR, a bare LF and the
-// paragraph and line separators of a Qt text are each one line break.
+// `text` with every line break as CR LF: CR LF, a bare CR, a bare LF, the
+// paragraph and line separators of a Qt text and the frame marks U+FDD0 and
+// U+FDD1, which a multi-line box's document takes for line breaks, are each
+// one line break. A box that is given `text` reads back with_crlf(text).
 QString with_crlf(QStringView text);
 
 // `text` with every line break (CR LF, a bare CR or LF) as LF.
@@ -173,7 +179,7 @@ qsizetype character_count(QStringView text);
 QString first_characters(const QString& text, qsizetype characters);
 
 // The number of characters of a text with its line breaks as CR LF: a line
-// break (CR LF, a bare CR or LF, a Qt paragraph or line separator) counts two.
+// break (each of those of with_crlf) counts two.
 qsizetype crlf_length(QStringView text);
 
 // The start and end (UTF-16 offsets) of the run of characters around the

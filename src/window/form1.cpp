@@ -322,11 +322,12 @@ void Form1::build_controls() {
     txtList = line(6840, 1800, 1215, 285);
     txtList->hide();
     // Words and lists of any length: no box of the word lookup has a limit of
-    // its own. A word box holds one word, so what the user puts into it is
-    // held to the 32,767 characters a text keeps while the program rewrites it.
+    // its own. The word box holds one word and the meaning and origin boxes
+    // one answer each, so what the user puts into them is held to the 32,767
+    // characters a text keeps while the program rewrites it.
     for (QLineEdit* box : {txtSingle_Word, txtMeaning, txtOrigin, txtDelim, txtList})
         box->setMaxLength(std::numeric_limits<int>::max());
-    txtSingle_Word->setInputLimit(kWordLimit);
+    for (LineBox* box : {txtSingle_Word, txtMeaning, txtOrigin}) box->setInputLimit(kWordLimit);
 
     // Tab order as designed; labels and hidden boxes never take the focus.
     QWidget* order[] = {txtSingle_Word, txtMeaning, txtOrigin, TxtString[2], cmdChange, Option1,
@@ -361,6 +362,9 @@ void Form1::wire_events() {
 // Keys, before the control sees them: Alt chords, Enter for a focused command
 // button or else the default button, and the key handlers of the text boxes.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // A key down when the word box loses the focus is let go elsewhere: its
+    // record would complete a later release in the box with what it found then.
+    if (event->type() == QEvent::FocusOut && watched == txtSingle_Word) keys_down_.clear();
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers chord = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
@@ -402,7 +406,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         // name a key whose mapping changed while it was down.
         const auto pressed = keys_down_.find(key_id(key));
         if (pressed == keys_down_.end()) {
-            // A key pressed elsewhere: a chord's release completes nothing.
+            // A key pressed elsewhere, or before the box last lost the focus:
+            // a chord's release completes nothing.
             if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
                 txtSingle_Word_KeyUp(key_code(key));
             return false;

@@ -125,7 +125,8 @@ private:
 
     Desktop desktop_;
     std::string readme_unwritable_;
-    // Word box: the keys down, by native scan code (or key where there is none).
+    // Word box: the keys down, by native scan code (or key where there is none),
+    // since the box last took the focus.
     struct KeyDown {
         int code;      // its key code
         bool chord;    // pressed with Ctrl or Alt

@@ -166,8 +166,9 @@ TEST(AlexEmu, OpensWithTheSpeakerAndRewritesTheNarration) {
     }
 }
 
-// The name goes into the opening between bars; in the translation the bars
-// are deleted and the spaces around marks taken out, as anywhere in the text.
+// The name goes into the opening between bars, without the spaces and tabs at
+// its ends; in the translation the bars are deleted and the spaces around marks
+// taken out, as anywhere in the text.
 TEST(AlexEmu, TakesAnyNameAsTyped) {
     const struct {
         const char* name;
@@ -182,8 +183,14 @@ TEST(AlexEmu, TakesAnyNameAsTyped) {
         {"Zo\xc3\xab \xe5\xa4\xaa\xe9\x83\x8e",
          "There was me, that is |Zo\xc3\xab \xe5\xa4\xaa\xe9\x83\x8e|, and I like it ",
          "There was me, that is Zo\xc3\xab \xe5\xa4\xaa\xe9\x83\x8e, and I like it"},
-        {" Al ", "There was me, that is | Al |, and I like it ",
-         "There was me, that is  Al,and I like it"},
+        {" Al ", "There was me, that is |Al|, and I like it ",
+         "There was me, that is Al, and I like it"},
+        {"Bob ", "There was me, that is |Bob|, and I like it ",
+         "There was me, that is Bob, and I like it"},
+        {"  Al  ", "There was me, that is |Al|, and I like it ",
+         "There was me, that is Al, and I like it"},
+        {"\t Jo Jo\t", "There was me, that is |Jo Jo|, and I like it ",
+         "There was me, that is Jo Jo, and I like it"},
         {"a\nb\tc\r", "There was me, that is |a\nb\tc\r|, and I like it ",
          "There was me, that is a\nb\tc\r, and I like it"},
         {"I I I", "There was me, that is |I I I|, and I like it ",
@@ -204,14 +211,21 @@ TEST(AlexEmu, TakesAnyNameAsTyped) {
     EXPECT_EQ(emulate("Me", long_name).size(), 100000 + 32u);
 }
 
+// A name of only spaces and tabs is no name.
 TEST(AlexEmu, WithoutANameTheOpeningKeepsItsSpacing) {
-    Speaker nobody("");
-    std::string buffer = emulate("I like it", nobody);
-    EXPECT_EQ(buffer, "There was me, that is, and I like it ");
-    apply_pass(buffer, pass_ditch_literal);
-    EXPECT_EQ(buffer, "There was me, that is, and I like it ");
-    Speaker nobody_my("");
-    EXPECT_EQ(emulate("My dog", nobody_my), "There was me, that is, and my dog ");
+    for (const char* blank : {"", " ", "   ", "\t", " \t "}) {
+        Speaker nobody(blank);
+        std::string buffer = emulate("I like it", nobody);
+        EXPECT_EQ(buffer, "There was me, that is, and I like it ") << '"' << blank << '"';
+        apply_pass(buffer, pass_ditch_literal);
+        EXPECT_EQ(buffer, "There was me, that is, and I like it ") << '"' << blank << '"';
+        Speaker nobody_my(blank);
+        EXPECT_EQ(emulate("My dog", nobody_my), "There was me, that is, and my dog ");
+        Speaker nobody_too(blank);
+        EXPECT_EQ(translate("I too", Direction::EnglishToVelkish, true, nobody_too.ask()),
+                  "There was me, that is, and I too")
+            << '"' << blank << '"';
+    }
 }
 
 TEST(AlexEmu, AddressesTheBrothersOnceFromPosition400) {

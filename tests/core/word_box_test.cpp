@@ -197,7 +197,7 @@ TEST(CompleteWord, WorksInCharactersAndDropsTheSelectionFirst) {
         {"bog", 1, 1, "bog,", ",", "bgg", 2, 1},    // what is left gets the item's tail
         {"bog", 0, 0, "bog,", ",", "bog", 3, 0},    // an equal item adds nothing
         {"bog", 9, 9, "bogs,", ",", "bogs", 3, 1},  // a selection past the end is the end
-        {"", 0, 0, ",a,", ",", "", 0, 0},           // an empty box matches nothing
+        {"", 0, 0, "dama,a,", ",", "", 0, 0},       // an empty box matches nothing
         {"a", 1, 0, "", ",", "a", 1, 0},            // nor does an empty list
         {"a", 1, 0, ",,ab", ",", "ab", 1, 1},       // empty items are skipped
         {"ab", 2, 0, "ab,c", ";", "ab,c", 2, 2},    // another separator: one item

@@ -41,6 +41,24 @@ void type(QWidget* widget, const QString& character) {
     QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(0), character, Qt::NoModifier);
 }
 
+// Drops `text` at `at` in `target` as a drag from another program or box does
+// that offers those actions: a text box offers a copy and a move, and Shift
+// asks for the move. Returns the action that the drag's source then learns,
+// IgnoreAction for a refused drop.
+constexpr Qt::DropActions kCopy = Qt::CopyAction, kCopyOrMove = Qt::CopyAction | Qt::MoveAction;
+Qt::DropAction drop_text(QWidget* target, QPoint at, const QString& text,
+                         Qt::DropActions actions) {
+    const Qt::KeyboardModifiers modifiers =
+        actions & Qt::MoveAction ? Qt::ShiftModifier : Qt::NoModifier;
+    QMimeData dragged;
+    dragged.setText(text);
+    QDragEnterEvent enter(at, actions, &dragged, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, actions, &dragged, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
 // Sends a key the way an X server may hand over a key mapped only while it
 // is down: the press names the key, the release has only its scan code.
 void key_with_native_code(QWidget* box, Qt::Key key, const QString& text, int release_key,
@@ -148,15 +166,25 @@ private slots:
     }
 
     // Both large boxes hold at most 30,000 characters as the program reads
-    // them, a line break being CR LF: it counts as two, typed or pasted.
+    // them, a line break being CR LF: it counts as two, typed, pasted, dropped
+    // or committed by an input method, whatever character the box turns into
+    // it (its document breaks the line at U+FDD0 and U+FDD1 too).
     void aLineBreakIsTwoCharactersOfTheLimit_data() {
         QTest::addColumn<int>("index");
-        QTest::newRow("input box") << 2;
-        QTest::newRow("output box") << 1;
+        QTest::addColumn<QString>("lineBreak");  // as it is put in
+        QTest::newRow("input box, CR LF") << 2 << "\r\n";
+        QTest::newRow("output box, CR LF") << 1 << "\r\n";
+        QTest::newRow("input box, bare CR") << 2 << "\r";
+        QTest::newRow("input box, line separator") << 2 << "\u2028";
+        QTest::newRow("input box, paragraph separator") << 2 << "\u2029";
+        QTest::newRow("input box, U+FDD0") << 2 << "\ufdd0";
+        QTest::newRow("output box, U+FDD0") << 1 << "\ufdd0";
+        QTest::newRow("input box, U+FDD1") << 2 << "\ufdd1";
     }
 
     void aLineBreakIsTwoCharactersOfTheLimit() {
         QFETCH(int, index);
+        QFETCH(QString, lineBreak);
         Form1& f = open();
         MultiLineBox* box = f.TxtString[index];
         box->setFocus();
@@ -165,10 +193,12 @@ private slots:
             QApplication::clipboard()->setText(text);
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         };
-        const auto ab_lines = [](const char* line, int count) { return QString(line).repeated(count); };
+        const auto ab_lines = [](const QString& line, int count) { return line.repeated(count); };
         const QString emoji = QStringLiteral("\U0001F600");
 
-        paste_over_all(ab_lines("ab\r\n", 12000));
+        paste_over_all(lineBreak.repeated(30000));
+        QCOMPARE(box->text(), QString("\r\n").repeated(15000));
+        paste_over_all(ab_lines("ab" + lineBreak, 12000));
         QCOMPARE(box->text(), ab_lines("ab\r\n", 7500));
         paste_over_all(ab_lines("a\n", 12000));
         QCOMPARE(box->text(), ab_lines("a\r\n", 10000));
@@ -192,9 +222,9 @@ private slots:
 
         // One short of the limit there is no room for a line break, nor half of one.
         const QString a = QString(29998, 'a');
-        paste_over_all(a + "b\r\nc");
+        paste_over_all(a + "b" + lineBreak + "c");
         QCOMPARE(box->text(), a + "b");
-        QApplication::clipboard()->setText("\r\n");
+        QApplication::clipboard()->setText(lineBreak);
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
@@ -206,6 +236,46 @@ private slots:
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(box->text(), a + "\r\n");
+
+        // The line break dropped, moved from elsewhere, committed by an input
+        // method or, where the box types it, typed: one short it stays out
+        // (and a move is taken as a copy), two short it goes in.
+        Qt::DropAction drop_action = Qt::IgnoreAction;  // as the drag's source learns it
+        const auto put_in = [&](const QString& way) {
+            if (way.endsWith("drop")) {
+                drop_action = drop_text(box->viewport(), box->viewport()->rect().bottomRight(),
+                                        lineBreak, way == "move drop" ? kCopyOrMove : kCopy);
+            } else if (way == "input method") {
+                QInputMethodEvent commit;
+                commit.setCommitString(lineBreak);
+                QApplication::sendEvent(box, &commit);
+            } else {
+                type(box, lineBreak);
+            }
+        };
+        QStringList ways = {"drop", "move drop", "input method"};
+        if (lineBreak.size() == 1 && lineBreak[0].isPrint()) ways << "typed";
+        // Short lines, so that each key lays out only the last one.
+        const QString lines = ab_lines(QString(98, 'a') + "\r\n", 299) + QString(98, 'a');
+        paste_over_all(lines + "b");
+        for (const QString& way : ways) {
+            put_in(way);
+            QVERIFY2(box->text() == lines + "b", qPrintable(way));
+            if (way == "move drop") {
+                QVERIFY(drop_action != Qt::MoveAction);
+                // A drag that offers only a move, and would be cut, is refused.
+                const QPoint end = box->viewport()->rect().bottomRight();
+                QCOMPARE(drop_text(box->viewport(), end, lineBreak, Qt::MoveAction),
+                         Qt::IgnoreAction);
+                QCOMPARE(box->text(), lines + "b");
+            }
+            QTest::keyClick(box, Qt::Key_Backspace);
+            put_in(way);
+            QVERIFY2(box->text() == lines + "\r\n", qPrintable(way));
+            if (way == "move drop") QCOMPARE(drop_action, Qt::MoveAction);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClick(box, Qt::Key_B);
+        }
     }
 
     // With nothing on the clipboard a paste changes nothing, in every box. An
@@ -224,22 +294,37 @@ private slots:
         QCOMPARE(f.txtSingle_Word->text(), QString());
     }
 
-    // The word box holds what the user puts into it to 32,767 characters: a
-    // paste is cut there, never inside a character, by every way in.
+    // The word box, the meaning box and the origin box hold what the user puts
+    // into them to 32,767 characters: a paste is cut there, never inside a
+    // character, by every way in. A drop that is cut is taken as a copy, so
+    // that a move leaves what did not fit where it was dragged from.
     void theWordBoxHoldsOneWord_data() {
+        QTest::addColumn<QString>("box_name");
         QTest::addColumn<QString>("way");
-        QTest::newRow("Ctrl+V") << "ctrl+v";
-        QTest::newRow("Shift+Insert") << "shift+insert";
-        QTest::newRow("the menu's Paste") << "menu";
-        QTest::newRow("an input method") << "input method";
-        QTest::newRow("a drop from elsewhere") << "drop";
+        const struct {
+            const char* name;
+            const char* way;
+        } ways[] = {{"Ctrl+V", "ctrl+v"},
+                    {"Shift+Insert", "shift+insert"},
+                    {"the menu's Paste", "menu"},
+                    {"an input method", "input method"},
+                    {"a drop from elsewhere", "drop"},
+                    {"a move from elsewhere", "move drop"}};
+        for (const char* box : {"word", "meaning", "origin"})
+            for (const auto& way : ways)
+                QTest::addRow("%s box, %s", box, way.name) << QString(box) << QString(way.way);
     }
 
     void theWordBoxHoldsOneWord() {
+        QFETCH(QString, box_name);
         QFETCH(QString, way);
         Form1& f = open();
-        LineBox* box = f.txtSingle_Word;
+        LineBox* box = box_name == "word"      ? f.txtSingle_Word
+                       : box_name == "meaning" ? f.txtMeaning
+                                               : f.txtOrigin;
         box->setFocus();
+        const bool drops = way.endsWith("drop");
+        Qt::DropAction drop_action = Qt::IgnoreAction;  // as the drag's source learns it
         const auto paste = [&](const QString& text) {
             QApplication::clipboard()->setText(text);
             if (way == "ctrl+v") {
@@ -255,33 +340,62 @@ private slots:
                 for (QAction* action : popup->actions())
                     if (action->text().startsWith("&Paste")) action->trigger();
                 popup->close();
-            } else if (way == "drop") {
-                QMimeData dragged;
-                dragged.setText(text);
-                const QPoint end(box->width() - 2, box->height() / 2);
-                QDragEnterEvent enter(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-                QApplication::sendEvent(box, &enter);
-                QDropEvent drop(end, Qt::CopyAction, &dragged, Qt::LeftButton, {});
-                QApplication::sendEvent(box, &drop);
+            } else if (drops) {
+                drop_action = drop_text(box, QPoint(box->width() - 2, box->height() / 2), text,
+                                        way == "move drop" ? kCopyOrMove : kCopy);
             } else {
                 QInputMethodEvent commit;
                 commit.setCommitString(text);
                 QApplication::sendEvent(box, &commit);
             }
         };
+        // A drop that was cut: its source keeps its text.
+        const auto kept_at_source = [&] { return !drops || drop_action != Qt::MoveAction; };
         const QString emoji = QStringLiteral("\U0001F600");
         box->clear();
         paste(QString(40000, 'a'));
         QCOMPARE(box->text(), QString(32767, 'a'));
+        QVERIFY(kept_at_source());
         QTest::keyClick(box, Qt::Key_B);
         type(box, emoji);
         QCOMPARE(box->text(), QString(32767, 'a'));
+
+        // Full, with all of it selected: a paste takes the selection's place, as
+        // a typed key does; a drop goes in beside the selection, where there is no room.
+        box->selectAll();
+        paste("droog");
+        QCOMPARE(box->text(), drops ? QString(32767, 'a') : QStringLiteral("droog"));
+        QVERIFY(kept_at_source());
+        box->setText(QString(32767, 'a'));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Z);
+        QCOMPARE(box->text(), QStringLiteral("z"));
 
         // One place left: the emoji goes in whole, wherever a drop puts it, and nothing after it.
         box->setText(QString(32766, 'a'));
         paste(emoji + "b" + QString(10000, 'c'));
         QCOMPARE(box->text().count(emoji), 1);
         QCOMPARE(QString(box->text()).remove(emoji), QString(32766, 'a'));
+        QVERIFY(kept_at_source());
+        // Typed, too, it goes in whole, and then nothing more.
+        box->setText(QString(32766, 'a'));
+        type(box, emoji);
+        type(box, emoji);
+        QCOMPARE(box->text(), QString(32766, 'a') + emoji);
+
+        // What fits goes in whole, and a move that fits stays a move.
+        box->setText(QString(32757, 'a'));
+        paste("droogdroog");
+        QCOMPARE(box->text().size(), 32767);
+        QCOMPARE(QString(box->text()).remove("droogdroog"), QString(32757, 'a'));
+        if (way == "move drop") {
+            QCOMPARE(drop_action, Qt::MoveAction);
+            // A drag that offers only a move, and would be cut, is refused.
+            box->setText(QString(32766, 'a'));
+            const QPoint start(2, box->height() / 2);
+            QCOMPARE(drop_text(box, start, "droog", Qt::MoveAction), Qt::IgnoreAction);
+            QCOMPARE(box->text(), QString(32766, 'a'));
+        }
 
         // What the program writes is not cut.
         box->setText(QString(40000, 'd'));
@@ -587,6 +701,59 @@ private slots:
         QCOMPARE(f.txtSingle_Word->selectedText(), "b" + letter);
     }
 
+    // A release in the word box of a key it did not see go down (pressed in
+    // another control, or pressed in the box before it lost the focus): with
+    // Alt or Ctrl held it completes nothing, without them it completes as a
+    // typed key.
+    void aKeyReleasedInTheWordBoxAfterTheFocusMoved_data() {
+        QTest::addColumn<bool>("pressedInTheBox");  // before the focus left it
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("keyText");
+        QTest::addColumn<QString>("after");
+        const int alt = Qt::AltModifier, ctrl = Qt::ControlModifier, none = Qt::NoModifier;
+        QTest::newRow("Alt+F4 pressed elsewhere") << false << int(Qt::Key_F4) << alt << ""
+                                                  << "dro";
+        QTest::newRow("Ctrl+O pressed elsewhere") << false << int(Qt::Key_O) << ctrl << "\x0f"
+                                                  << "dro";
+        QTest::newRow("O pressed elsewhere") << false << int(Qt::Key_O) << none << "o" << "droog";
+        QTest::newRow("F2 pressed elsewhere") << false << int(Qt::Key_F2) << none << "" << "droog";
+        QTest::newRow("Alt+F4 pressed in the box") << true << int(Qt::Key_F4) << alt << "" << "dro";
+        QTest::newRow("Ctrl+A pressed in the box") << true << int(Qt::Key_A) << ctrl << "\x01"
+                                                   << "dro";
+    }
+
+    void aKeyReleasedInTheWordBoxAfterTheFocusMoved() {
+        QFETCH(bool, pressedInTheBox);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, keyText);
+        QFETCH(QString, after);
+        Form1& f = open();
+        LineBox* box = f.txtSingle_Word;
+        box->setFocus();
+        box->setText("d");
+        QTest::keyClick(box, Qt::Key_Backspace);  // loads the d list
+        const auto send = [&](QWidget* to, QEvent::Type type) {
+            QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), keyText);
+            QApplication::sendEvent(to, &event);
+        };
+        // Down in the box while it read "d", then let go in the input box.
+        if (pressedInTheBox) {
+            box->setText("d");
+            send(box, QEvent::KeyPress);
+        }
+        f.TxtString[2]->setFocus();
+        if (!pressedInTheBox) send(f.TxtString[2], QEvent::KeyPress);
+        send(f.TxtString[2], QEvent::KeyRelease);
+        // Pressed again elsewhere; the box has the focus back when it is let go.
+        send(f.TxtString[2], QEvent::KeyPress);
+        box->setFocus();
+        box->setText("dro");
+        send(box, QEvent::KeyRelease);
+        QCOMPARE(box->text(), after);
+    }
+
     // A character beyond U+FFFF before the caret is one character of the
     // completion and two UTF-16 units of the box.
     void lettersCompleteAfterACharacterBeyondU_FFFF() {
@@ -602,6 +769,14 @@ private slots:
         QTest::keyClick(f.txtSingle_Word, Qt::Key_F2);
         QCOMPARE(f.txtSingle_Word->text(), "b" + grin + "ab");
         QCOMPARE(f.txtSingle_Word->selectedText(), QStringLiteral("b"));
+
+        // A selection that holds one is as many characters: a key typed over it replaces it alone.
+        f.txtSingle_Word->setText(grin + "ab");
+        f.txtSingle_Word->home(false);
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(f.txtSingle_Word->selectedText(), grin);
+        QTest::keyClick(f.txtSingle_Word, Qt::Key_Z);
+        QCOMPARE(f.txtSingle_Word->text(), QStringLiteral("zab"));
     }
 
     // The icon drawn at 32 x 32 is a picture of 2 to 16 colours; that the

@@ -380,6 +380,11 @@ private slots:
             {QString(), QStringLiteral("There was me, that is, and my droogs")},
             {QStringLiteral("J\u00fcrgen \u05e9"),
              QStringLiteral("There was me, that is J\u00fcrgen \u05e9, and my droogs")},
+            // The spaces and tabs at a name's ends stay out of the opening (the
+            // form keeps the answer as typed); a name of only those is no name.
+            {QStringLiteral("Bob "), QStringLiteral("There was me, that is Bob, and my droogs")},
+            {QStringLiteral("\t Al  "), QStringLiteral("There was me, that is Al, and my droogs")},
+            {QStringLiteral(" \t "), QStringLiteral("There was me, that is, and my droogs")},
         };
         for (const auto& c : cases) {
             fake_.answer = c.name;

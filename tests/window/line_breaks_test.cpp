@@ -1,6 +1,7 @@
 // The multi-line box's line breaks: the text the program reads has every line
 // break as CR LF, whatever form it took (CR LF, a bare CR or LF, a Qt
-// paragraph or line separator); a line break counts two characters; what the
+// paragraph or line separator, a frame mark U+FDD0 or U+FDD1, which the box's
+// document turns into a line break); a line break counts two characters; what the
 // program writes may use CR LF, CR or LF. The conversions alone, then through
 // a box.
 
@@ -32,6 +33,9 @@ private slots:
         QTest::newRow("paragraph separator") << "a" + ps + "b" << "a\r\nb" << "a" + ps + "b" << 4;
         QTest::newRow("line separator") << ls + "b" + ls << "\r\nb\r\n" << ls + "b" + ls << 5;
         QTest::newRow("CR before a separator") << "\r" + ps << "\r\n\r\n" << "\n" + ps << 4;
+        // The marks of a frame's start and end, which a box's document breaks the line at.
+        QTest::newRow("frame marks") << "a\ufdd0b\ufdd1" << "a\r\nb\r\n" << "a\ufdd0b\ufdd1" << 6;
+        QTest::newRow("CR before a frame mark") << "\r\ufdd0" << "\r\n\r\n" << "\n\ufdd0" << 4;
         QTest::newRow("other controls stay") << "a\f\v\t\u0085b" << "a\f\v\t\u0085b"
                                              << "a\f\v\t\u0085b" << 6;
         QTest::newRow("a surrogate pair is one character")
@@ -47,6 +51,13 @@ private slots:
         QTest::newRow("line breaks that end stretches")
             << x31 + "\n" + y31 + "\r" + ps + y31 << x31 + "\r\n" + y31 + "\r\n\r\n" + y31
             << x31 + "\n" + y31 + "\n" + ps + y31 << 99;
+        // A line break alone in the second stretch, after 34 "x" and " droog".
+        for (const QString& separator : {ls, ps, QString(u'\ufdd0'), QString(u'\ufdd1')}) {
+            const QString before = QString(34, 'x') + " droog", after = "droog" + y31;
+            QTest::addRow("U+%04X after a long run", separator[0].unicode())
+                << before + separator + after << before + "\r\n" + after
+                << before + separator + after << 78;
+        }
         QTest::newRow("long runs") << QString(5000, 'x') + "\n" + QString(5000, 'y') + "\r"
                                    << QString(5000, 'x') + "\r\n" + QString(5000, 'y') + "\r\n"
                                    << QString(5000, 'x') + "\n" + QString(5000, 'y') + "\n"
@@ -74,6 +85,12 @@ private slots:
                                          << "a\r\n\r\nb\r\n\r\nc";
         QTest::newRow("separators") << QString("a\u2029b\u2028c") << QString("a\nb\nc")
                                     << "a\r\nb\r\nc";
+        QTest::newRow("frame marks") << QString("a\ufdd0b\ufdd1\r\nc") << QString("a\nb\n\nc")
+                                     << "a\r\nb\r\n\r\nc";
+        const QString run = QString(34, 'x') + " droog";
+        QTest::newRow("a line separator after a long run")
+            << run + "\u2028droog" + QString(31, 'y') << run + "\ndroog" + QString(31, 'y')
+            << run + "\r\ndroog" + QString(31, 'y');
         QTest::newRow("empty lines at the ends") << "\r\n\r\nx\r\n" << "\n\nx\n"
                                                  << "\r\n\r\nx\r\n";
         QTest::newRow("no-break space, kept as read") << "a\u00a0b" << "a b" << "a\u00a0b";
@@ -87,6 +104,7 @@ private slots:
         box.setText(written);
         QCOMPARE(box.toPlainText(), shown);
         QCOMPARE(box.text(), read);
+        QCOMPARE(box.text(), with_crlf(written));  // as the program expects what it writes
     }
 };
 
