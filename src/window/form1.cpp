@@ -445,8 +445,8 @@ void Form1::Form_Load() {
 
 ReadmeResult Form1::readme() {
     if (!readme_unwritable_.empty()) return {ReadmeResult::failed, readme_unwritable_, {}};
-    if (desktop_.files) return write_readme(".", *desktop_.files);
-    return write_readme(".");
+    FileCalls system;
+    return write_readme(".", desktop_.files ? *desktop_.files : system);
 }
 
 void Form1::Command1_Click() { desktop_.quit(); }
